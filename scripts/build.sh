@@ -1,0 +1,22 @@
+#!/bin/bash
+# Configures and builds the three builds under build/: native, asan (native
+# with sanitizers) and win (mingw-w64 cross build). Arguments name a subset.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+builds=("$@")
+[ ${#builds[@]} -gt 0 ] || builds=(native asan win)
+
+for b in "${builds[@]}"; do
+  case "$b" in
+    native) opts=() ;;
+    asan) opts=(-DKYBE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;
+    win) opts=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake") ;;
+    *) echo "unknown build: $b" >&2; exit 2 ;;
+  esac
+  mkdir -p build
+  cmake -S . -B "build/$b" -DKYBE_WERROR=ON "${opts[@]}" > "build/$b.configure.log" 2>&1 ||
+    { mkdir -p build; cat "build/$b.configure.log"; exit 1; }
+  cmake --build "build/$b" -j "$jobs" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
+  test "${PIPESTATUS[0]}" -eq 0
+done

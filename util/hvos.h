@@ -1,0 +1,56 @@
+// The platform seam of the utility library: the few system operations the
+// library needs, one Win32 implementation (hvos_win32.cpp) and one POSIX
+// implementation (hvos_posix.cpp), chosen by the build. Nothing else in util/
+// or grid/ talks to the operating system directly.
+#ifndef HVOS_H
+#define HVOS_H
+
+#include <cstdint>
+#include <string>
+
+// Milliseconds since an arbitrary origin; wraps at 2^32 like GetTickCount.
+uint32_t hvostick();
+
+// Suspends the calling thread for ms milliseconds.
+void hvossleep(uint32_t ms);
+
+// Full path of the running program's file, however long, with the system's
+// own separators.
+std::string hvosprogpath();
+
+// The command line of the process as one text (on POSIX the arguments joined
+// by blanks, the program path first).
+std::string hvoscmdline();
+
+// Screen size in pixels (0 when no display can be asked).
+void hvosecran(int &width, int &height);
+
+// The current folder, however long (empty when it cannot be read).
+std::string hvoscurdir();
+
+// Copies a file. With failifexists true an existing target is left alone and
+// the copy fails; otherwise the target is overwritten. True on success.
+bool hvoscopyfile(const char *from, const char *to, bool failifexists);
+
+// Renames a file; never replaces an existing target (fails instead, as on
+// Windows). True on success.
+bool hvosrename(const char *from, const char *to);
+
+// True when both paths name the same existing file.
+bool hvossamefile(const char *a, const char *b);
+
+// Starts a program by its explicit path, without any command interpreter.
+// cmdline is the new process's whole command line (may be empty); on POSIX it
+// is split at blanks into the arguments after the program path. With wait
+// true, returns after the program has ended. True when it could be started.
+bool hvoslance(const char *path, const char *cmdline, bool wait);
+
+// True when the drive (a letter) exists; its volume name in name. On POSIX
+// there are no drives: always false.
+bool hvosdrive(char letter, std::string *name);
+
+// Console keyboard: true when a key is waiting; the next key code (waits).
+bool hvoskbhit();
+int hvosgetch();
+
+#endif

@@ -1,0 +1,99 @@
+// Win32 side of the platform seam.
+#include "hvos.h"
+
+#include <windows.h>
+
+#include <conio.h>
+
+#include <cstring>
+#include <vector>
+
+uint32_t hvostick() { return static_cast<uint32_t>(GetTickCount()); }
+
+void hvossleep(uint32_t ms) { Sleep(ms); }
+
+std::string hvosprogpath() {
+  std::vector<char> buf(260);
+  for (;;) {
+    DWORD n = GetModuleFileNameA(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+    if (n == 0) return std::string();
+    if (n < buf.size() - 1) return std::string(buf.data(), n);
+    if (buf.size() >= 65536) return std::string(buf.data(), n);
+    buf.resize(buf.size() * 2);
+  }
+}
+
+std::string hvoscmdline() {
+  const char *c = GetCommandLineA();
+  return c ? std::string(c) : std::string();
+}
+
+void hvosecran(int &width, int &height) {
+  width = GetSystemMetrics(SM_CXSCREEN);
+  height = GetSystemMetrics(SM_CYSCREEN);
+}
+
+std::string hvoscurdir() {
+  DWORD n = GetCurrentDirectoryA(0, nullptr);
+  if (n == 0) return std::string();
+  std::vector<char> buf(n + 1);
+  DWORD got = GetCurrentDirectoryA(static_cast<DWORD>(buf.size()), buf.data());
+  if (got == 0 || got >= buf.size()) return std::string();
+  return std::string(buf.data(), got);
+}
+
+bool hvoscopyfile(const char *from, const char *to, bool failifexists) {
+  return CopyFileA(from, to, failifexists ? TRUE : FALSE) != 0;
+}
+
+bool hvosrename(const char *from, const char *to) { return MoveFileA(from, to) != 0; }
+
+bool hvossamefile(const char *a, const char *b) {
+  HANDLE ha = CreateFileA(a, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (ha == INVALID_HANDLE_VALUE) return false;
+  HANDLE hb = CreateFileA(b, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hb == INVALID_HANDLE_VALUE) {
+    CloseHandle(ha);
+    return false;
+  }
+  BY_HANDLE_FILE_INFORMATION ia, ib;
+  bool same = GetFileInformationByHandle(ha, &ia) && GetFileInformationByHandle(hb, &ib) &&
+              ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber &&
+              ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
+  CloseHandle(ha);
+  CloseHandle(hb);
+  return same;
+}
+
+bool hvoslance(const char *path, const char *cmdline, bool wait) {
+  STARTUPINFOA si;
+  ZeroMemory(&si, sizeof si);
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi;
+  ZeroMemory(&pi, sizeof pi);
+  // CreateProcessA may write into the command line: give it a copy.
+  std::vector<char> cmd;
+  if (cmdline && *cmdline) cmd.assign(cmdline, cmdline + strlen(cmdline) + 1);
+  BOOL ok = CreateProcessA(path, cmd.empty() ? nullptr : cmd.data(), nullptr, nullptr, FALSE, 0,
+                           nullptr, nullptr, &si, &pi);
+  if (!ok) return false;
+  if (wait) WaitForSingleObject(pi.hProcess, INFINITE);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  return true;
+}
+
+bool hvosdrive(char letter, std::string *name) {
+  char root[4] = {letter, ':', '/', 0};
+  if (root[0] >= 'a' && root[0] <= 'z') root[0] = static_cast<char>(root[0] - 'a' + 'A');
+  char vol[MAX_PATH + 1] = {0};
+  BOOL ok = GetVolumeInformationA(root, vol, sizeof vol, nullptr, nullptr, nullptr, nullptr, 0);
+  if (name) *name = ok ? std::string(vol) : std::string();
+  return ok != 0;
+}
+
+bool hvoskbhit() { return _kbhit() != 0; }
+
+int hvosgetch() { return _getch(); }
