@@ -28,10 +28,12 @@ void ecrirefichier(const char *path, const std::string &s) {
 }  // namespace
 
 TEST(Seam, TickAdvancesAcrossASleep) {
+  // The tick may be as coarse as about 16 ms (Windows, Wine): sleep long
+  // enough that its steps cannot hide the pause.
   uint32_t t0 = hvostick();
-  hvossleep(30);
+  hvossleep(120);
   uint32_t dt = hvostick() - t0;
-  EXPECT_GE(dt, 25u);
+  EXPECT_GE(dt, 90u);
   EXPECT_LT(dt, 5000u);
 }
 
