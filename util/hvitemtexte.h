@@ -45,7 +45,6 @@ class hvliste {
 
  private:
   char *texte;
-  short position(const char *t) const;  // offset of the first item equal to t, -1 if none
 };
 
 #endif
