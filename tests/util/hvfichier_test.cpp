@@ -92,6 +92,12 @@ TEST(FichierLecture, LastLineWithoutEndKeepsFlagUntilNextRead) {
   EXPECT_FALSE(openin(g2, "hvfichier_absent.tmp", eof));
   EXPECT_EQ(g2, nullptr);
   EXPECT_EQ(eof, 0);
+  // Reading a stream that could not be opened meets the end at once.
+  g.filinput(g2, eof);
+  EXPECT_STREQ(g.adr(), "");
+  EXPECT_EQ(eof, 1);
+  ecriligne(g2, "nothing");
+  EXPECT_EQ(hvlof(g2), 0);
 }
 
 TEST(FichierEcriture, EveryLineEndsWithCrLf) {

@@ -315,5 +315,9 @@ TEST(Lichaky, ReadingAndWritingFiles) {
   l.poptofile(f);
   std::fclose(f);
   EXPECT_TRUE(l.isempty());
+  l.padd("kept");
+  l.poptofile(nullptr);
+  l.movetofile(static_cast<FILE *>(nullptr));
+  EXPECT_EQ(items(l), (liste{"kept"}));
   EXPECT_EQ(lirefichier(nom), "a\r\nb\r\nc\r\nd\r\nd\r\n\r\n");
 }
