@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fichiertest.h"
+#include "heaptext.h"
 #include "hvfichier.h"
 #include "hvtexte.h"
 
@@ -76,9 +77,7 @@ TEST(Lichaky, SortingByMode) {
 TEST(Lichaky, PositionsOutOfRangeChangeNothing) {
   lichaky l;
   EXPECT_EQ(l.adr(1), nullptr);
-  char *t = l.pop();
-  EXPECT_STREQ(t, "");
-  deletechaine(t);
+  EXPECT_EQ(heaptext(l.pop()), "");
   EXPECT_TRUE(l.isempty());
   remplit(l, {"a", "b", "c"});
   l.kill(0);
