@@ -37,6 +37,19 @@ const char *dirint(const char *a, int32_t, const char *) { return a; }
 void remplitracesraz() {}
 void remplitracesdire() {}
 
+traclasse::traclasse(int16_t, int16_t) {}
+traclasse::~traclasse() {}
+void traclasse::setfichier(const char *) {}
+void traclasse::limite(int16_t) {}
+void traclasse::bloquecrire() {}
+void traclasse::laissecrire() {}
+void traclasse::tradhire(const char *) {}
+void traclasse::tradhire(int32_t, const char *) {}
+void traclasse::tradhire(const char *, const char *) {}
+void traclasse::direlicha(const char *, const lichaky *) {}
+void traclasse::zoninfo(const char *) {}
+void traclasse::ecrilithrace() {}
+
 int32_t direcran(int32_t n, const char *t) {
   if (t) std::fputs(t, stdout);
   std::fputc('\n', stdout);

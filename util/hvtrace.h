@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class gstring;
+#include "lichaky.h"
 
 // One trace line.
 void dhire(int32_t n, const char *a);
@@ -63,5 +63,29 @@ int32_t direcran(int32_t n, const char *t);
 // true, anything else ends with false (out keeps what was appended). Any
 // other text is copied to out unchanged, with true.
 bool traitefntex(gstring *out, const char *text);
+
+// The trace switchboard: would collect trace lines in a list and write them
+// to a file. Tracing is off, so no instance is built and nothing it offers
+// does anything.
+class traclasse {
+ public:
+  lichaky lignes;  // the collected lines
+
+  traclasse(int16_t maxlignes, int16_t niveau);
+  ~traclasse();
+  traclasse(const traclasse &) = delete;
+  traclasse &operator=(const traclasse &) = delete;
+
+  void setfichier(const char *nom);
+  void limite(int16_t maxlignes);
+  void bloquecrire();
+  void laissecrire();
+  void tradhire(const char *a);
+  void tradhire(int32_t n, const char *a);
+  void tradhire(const char *a, const char *b);
+  void direlicha(const char *titre, const lichaky *l);
+  void zoninfo(const char *t);
+  void ecrilithrace();
+};
 
 #endif

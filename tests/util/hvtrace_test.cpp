@@ -43,6 +43,12 @@ TEST(Hvtrace, SilentHooksReturnTheirTexts) {
   dhire("a", "b");
   bloquedire("pause");
   laissedire();
+
+  traclasse aiguillage(100, 1);
+  aiguillage.tradhire("ligne");
+  aiguillage.direlicha("titre", &aiguillage.lignes);
+  aiguillage.ecrilithrace();
+  EXPECT_TRUE(aiguillage.lignes.isempty());
 }
 
 TEST(Hvtrace, DirecranWritesALine) {
