@@ -3,6 +3,7 @@
 
 #include "clatraducara.h"
 #include "gstring.h"
+#include "hvpartage.h"
 #include "kybetextes.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ TEST(Hvcrypt, ShortTextsFollowTheSteps) {
 TEST(Hvcrypt, SharedBufferIsOverwrittenAndCopiedByTheHelper) {
   gstring garde;
   const char *p1 = decrypkybe(kyc_txessai);
-  EXPECT_STREQ(decrypdans(garde, kyc_txok), "OK");
+  EXPECT_STREQ(givedecrypkybe(garde, kyc_txok), "OK");
   const char *p2 = decrypkybe(kyc_txabc);
   EXPECT_EQ(p1, p2);
   EXPECT_EQ(p1, kybecrypzone);
