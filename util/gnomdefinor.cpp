@@ -136,7 +136,6 @@ char *gnomdefinor::givefinom(gstring &out, const char *codes) const {
   return out.adr();
 }
 
-
 bool gnomdefinor::ecrifinom(char *buf, size_t size, const char *codes) const {
   gstring g;
   givefinom(g, codes);

@@ -3,29 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "fichiertest.h"
+
 #include <cstdio>
 #include <string>
-
-namespace {
-
-std::string lirefichier(const char *path) {
-  std::string s;
-  if (FILE *f = std::fopen(path, "rb")) {
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s += static_cast<char>(c);
-    std::fclose(f);
-  }
-  return s;
-}
-
-void ecrirefichier(const char *path, const std::string &s) {
-  FILE *f = std::fopen(path, "wb");
-  ASSERT_NE(f, nullptr);
-  std::fwrite(s.data(), 1, s.size(), f);
-  std::fclose(f);
-}
-
-}  // namespace
 
 TEST(Seam, TickAdvancesAcrossASleep) {
   // The tick may be as coarse as about 16 ms (Windows, Wine): sleep long
