@@ -80,6 +80,11 @@ TEST(Noms, SuffixRewriting) {
   EXPECT_STREQ(g.adr(), "ABE:AB");
   normafincase(&g, "AB");
   EXPECT_STREQ(g.adr(), "AB");
+  // The suffix is sorted as signed bytes: a byte above 127 comes first.
+  normafincase(&g, "AB:C\xE9");
+  EXPECT_STREQ(g.adr(),
+               "AB:\xE9"
+               "C");
   normafinseg(&g, "D:AA");
   EXPECT_STREQ(g.adr(), "D:AA");  // a run is left alone
   normafinseg(&g, ":D");
