@@ -169,3 +169,15 @@ TEST(Noms, ShiftAndHexagonPrefix) {
   EXPECT_STREQ(l.adr(2), "B");
   EXPECT_STREQ(l.adr(3), "");
 }
+
+// A name far longer than any grid uses is read to the step bound, never past
+// it, and turned whole.
+TEST(Noms, VeryLongNames) {
+  std::string nom(40000, 'a');
+  nom += ":ba";
+  std::string t = canon('D', nom.c_str());
+  EXPECT_EQ(t, std::string(kypasmax, 'A') + ":ab");  // the suffix is sorted, not folded
+  EXPECT_EQ(canon('C', nom.c_str()).size(), 2u * 3641 + 3);
+  std::string tourne = traduit(kyrotagausoixante, nom.c_str());
+  EXPECT_EQ(tourne, std::string(40000, 'B') + ":CB");
+}
