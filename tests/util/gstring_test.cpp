@@ -44,6 +44,11 @@ TEST(Gstring, SetAndCatOnOwnText) {
   EXPECT_STREQ(t.adr(), "no");
   t.catselon(1, "+", "-");
   EXPECT_STREQ(t.adr(), "no+");
+  // The operations that take a text all build before they free.
+  EXPECT_STREQ(t.setrepet(2, t.adr()), "no+no+");
+  EXPECT_STREQ(t.setmid(t.adr(), 2, 3), "o+n");
+  EXPECT_STREQ(t.replaceall("n", t.adr() + 1), "o++n");
+  EXPECT_STREQ(t.setxdiese(t.adr(), 1), "o++n");
 }
 
 TEST(Gstring, AffectAndSetmange) {

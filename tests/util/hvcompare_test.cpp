@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "heaptext.h"
+
 TEST(CaseFolding, OnlyAtoZ) {
   EXPECT_EQ(carmaju('a'), 'A');
   EXPECT_EQ(carmaju('z'), 'Z');
@@ -136,27 +138,18 @@ TEST(Prefixes, DebuliAndDebute) {
   EXPECT_FALSE(finli("t", "xt"));
 }
 
-// Applies an in-place operation to a copy of t.
-template <class F>
-std::string sur(const char *t, F f) {
-  char buf[64];
-  std::strcpy(buf, t);
-  f(buf);
-  return buf;
-}
-
 TEST(CharacterEdits, ReplaceAndRemove) {
-  EXPECT_EQ(sur("abca", [](char *b) { charemplace(b, 'a', 'x'); }), "xbcx");
-  EXPECT_EQ(sur("abca", [](char *b) { charemplace(b, "ax"); }), "xbcx");
-  EXPECT_EQ(sur("abca", [](char *b) { charemplace(b, "axy"); }), "abca");
-  EXPECT_EQ(sur("ABCF", [](char *b) { translatold(b, "ABC", "BCDX"); }), "BCDF");
-  EXPECT_EQ(sur("ABCF", [](char *b) { translatold(b, "", "BCDX"); }), "ABCF");
-  EXPECT_EQ(sur("a%b%", [](char *b) { charkill(b, '%'); }), "ab");
-  EXPECT_EQ(sur("abcabd", charkilldoubles), "abcd");
-  EXPECT_EQ(sur("\xE9\xE8\xE9", charkilldoubles), "\xE9\xE8");
-  EXPECT_EQ(sur("5%", sanspourcent), "5");
-  EXPECT_EQ(sur("a\\b", slashnor), "a/b");
-  EXPECT_EQ(sur("a/b", slashanti), "a\\b");
-  EXPECT_EQ(sur("l\x92un", quotapostrophe), "l'un");
-  EXPECT_EQ(sur("gar\xE7on", killcecedille), "garcon");
+  EXPECT_EQ(surcopie("abca", [](char *b) { charemplace(b, 'a', 'x'); }), "xbcx");
+  EXPECT_EQ(surcopie("abca", [](char *b) { charemplace(b, "ax"); }), "xbcx");
+  EXPECT_EQ(surcopie("abca", [](char *b) { charemplace(b, "axy"); }), "abca");
+  EXPECT_EQ(surcopie("ABCF", [](char *b) { translatold(b, "ABC", "BCDX"); }), "BCDF");
+  EXPECT_EQ(surcopie("ABCF", [](char *b) { translatold(b, "", "BCDX"); }), "ABCF");
+  EXPECT_EQ(surcopie("a%b%", [](char *b) { charkill(b, '%'); }), "ab");
+  EXPECT_EQ(surcopie("abcabd", charkilldoubles), "abcd");
+  EXPECT_EQ(surcopie("\xE9\xE8\xE9", charkilldoubles), "\xE9\xE8");
+  EXPECT_EQ(surcopie("5%", sanspourcent), "5");
+  EXPECT_EQ(surcopie("a\\b", slashnor), "a/b");
+  EXPECT_EQ(surcopie("a/b", slashanti), "a\\b");
+  EXPECT_EQ(surcopie("l\x92un", quotapostrophe), "l'un");
+  EXPECT_EQ(surcopie("gar\xE7on", killcecedille), "garcon");
 }

@@ -74,15 +74,6 @@ TEST(HeapTexts, Concatexte) {
   }
 }
 
-// Applies an in-place operation to a copy of t in a roomy buffer.
-template <class F>
-std::string dans(const char *t, F f) {
-  char buf[64];
-  std::strcpy(buf, t);
-  f(buf);
-  return buf;
-}
-
 TEST(CallerBuffers, Queries) {
   EXPECT_TRUE(chainevide(""));
   EXPECT_TRUE(chainonvide("a"));
@@ -98,55 +89,55 @@ TEST(CallerBuffers, Queries) {
 }
 
 TEST(CallerBuffers, TrimsAndCuts) {
-  EXPECT_EQ(dans("  a b  ", hvltrim), "a b  ");
-  EXPECT_EQ(dans("  a b  ", hvrtrim), "  a b");
-  EXPECT_EQ(dans("\t a\n ", hvrtrim), "\t a\n");
-  EXPECT_EQ(dans(" a b ", hvalltrim), "ab");
-  EXPECT_EQ(dans("  a   b ", maxunblanc), " a b ");
-  EXPECT_EQ(dans("xxaxx", [](char *b) { unleft(b, 'x'); }), "axx");
-  EXPECT_EQ(dans("xxaxx", [](char *b) { unright(b, "xyz"); }), "xxa");
-  EXPECT_EQ(dans("xxa", [](char *b) { unleft(b, ""); }), "xxa");
-  EXPECT_EQ(dans("abc", [](char *b) { cutleft(b, 2); }), "c");
-  EXPECT_EQ(dans("abc", [](char *b) { cutleft(b, 9); }), "");
-  EXPECT_EQ(dans("abc", [](char *b) { cutleft(b, -1); }), "abc");
-  EXPECT_EQ(dans("abc", [](char *b) { cutright(b, 5); }), "");
-  EXPECT_EQ(dans("abc", [](char *b) { cutright(b, 1); }), "ab");
-  EXPECT_EQ(dans("abc", [](char *b) { cutright(b, -1); }), "abc");
-  EXPECT_EQ(dans("abc", [](char *b) { keepleft(b, 5); }), "abc");
-  EXPECT_EQ(dans("abc", [](char *b) { keepleft(b, -1); }), "");
-  EXPECT_EQ(dans("abcdef", [](char *b) { keepright(b, 2); }), "ef");
-  EXPECT_EQ(dans("abc", [](char *b) { keepright(b, 3); }), "abc");
-  EXPECT_EQ(dans("", [](char *b) { hvstraz(b); }), "");
+  EXPECT_EQ(surcopie("  a b  ", hvltrim), "a b  ");
+  EXPECT_EQ(surcopie("  a b  ", hvrtrim), "  a b");
+  EXPECT_EQ(surcopie("\t a\n ", hvrtrim), "\t a\n");
+  EXPECT_EQ(surcopie(" a b ", hvalltrim), "ab");
+  EXPECT_EQ(surcopie("  a   b ", maxunblanc), " a b ");
+  EXPECT_EQ(surcopie("xxaxx", [](char *b) { unleft(b, 'x'); }), "axx");
+  EXPECT_EQ(surcopie("xxaxx", [](char *b) { unright(b, "xyz"); }), "xxa");
+  EXPECT_EQ(surcopie("xxa", [](char *b) { unleft(b, ""); }), "xxa");
+  EXPECT_EQ(surcopie("abc", [](char *b) { cutleft(b, 2); }), "c");
+  EXPECT_EQ(surcopie("abc", [](char *b) { cutleft(b, 9); }), "");
+  EXPECT_EQ(surcopie("abc", [](char *b) { cutleft(b, -1); }), "abc");
+  EXPECT_EQ(surcopie("abc", [](char *b) { cutright(b, 5); }), "");
+  EXPECT_EQ(surcopie("abc", [](char *b) { cutright(b, 1); }), "ab");
+  EXPECT_EQ(surcopie("abc", [](char *b) { cutright(b, -1); }), "abc");
+  EXPECT_EQ(surcopie("abc", [](char *b) { keepleft(b, 5); }), "abc");
+  EXPECT_EQ(surcopie("abc", [](char *b) { keepleft(b, -1); }), "");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { keepright(b, 2); }), "ef");
+  EXPECT_EQ(surcopie("abc", [](char *b) { keepright(b, 3); }), "abc");
+  EXPECT_EQ(surcopie("", [](char *b) { hvstraz(b); }), "");
 }
 
 TEST(CallerBuffers, PaddingAndFilling) {
-  EXPECT_EQ(dans("ab", [](char *b) { xpadding(b, 4); }), "ab  ");
-  EXPECT_EQ(dans("abcdef", [](char *b) { xpadding(b, 4); }), "abcdef");
-  EXPECT_EQ(dans("zz", [](char *b) { ecrispace(b, 3); }), "   ");
-  EXPECT_EQ(dans("zz", [](char *b) { ecrispace(b, -3); }), "");
-  EXPECT_EQ(dans("zz", [](char *b) { xcopyncarac(b, 2, 'q'); }), "qq");
-  EXPECT_EQ(dans("zz", [](char *b) { xcopyncarac(b, -2, 'q'); }), "");
-  EXPECT_EQ(dans("abcdef", [](char *b) { strpoke(b, 5, "XYZ"); }), "abcdXY");
-  EXPECT_EQ(dans("abcdef", [](char *b) { strpoke(b, 0, "XYZ"); }), "YZcdef");
-  EXPECT_EQ(dans("abcdef", [](char *b) { strpoke(b, 2, 1, "XYZ"); }), "aXcdef");
-  EXPECT_EQ(dans("abc", [](char *b) { strpoke(b, 4, "XYZ"); }), "abc");
+  EXPECT_EQ(surcopie("ab", [](char *b) { xpadding(b, 4); }), "ab  ");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { xpadding(b, 4); }), "abcdef");
+  EXPECT_EQ(surcopie("zz", [](char *b) { ecrispace(b, 3); }), "   ");
+  EXPECT_EQ(surcopie("zz", [](char *b) { ecrispace(b, -3); }), "");
+  EXPECT_EQ(surcopie("zz", [](char *b) { xcopyncarac(b, 2, 'q'); }), "qq");
+  EXPECT_EQ(surcopie("zz", [](char *b) { xcopyncarac(b, -2, 'q'); }), "");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { strpoke(b, 5, "XYZ"); }), "abcdXY");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { strpoke(b, 0, "XYZ"); }), "YZcdef");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { strpoke(b, 2, 1, "XYZ"); }), "aXcdef");
+  EXPECT_EQ(surcopie("abc", [](char *b) { strpoke(b, 4, "XYZ"); }), "abc");
 }
 
 TEST(CallerBuffers, SortAndReversals) {
   // Signed bytes: 0xE9 sorts before the ASCII letters.
-  EXPECT_EQ(dans("cb\xE9"
-                 "a",
-                 trichaine),
+  EXPECT_EQ(surcopie("cb\xE9"
+                     "a",
+                     trichaine),
             "\xE9"
             "abc");
-  EXPECT_EQ(dans("abc", strinverse), "cba");
-  EXPECT_EQ(dans("abcdef", [](char *b) { midinverse(b, 2, 4); }), "adcbef");
-  EXPECT_EQ(dans("abcdef", [](char *b) { midinverse(b, 0, 4); }), "abcdef");
-  EXPECT_EQ(dans("abcdef", [](char *b) { midinverse(b, 2, 7); }), "abcdef");
-  EXPECT_EQ(dans("abcdef", [](char *b) { xinverse(b, 1, 3); }), "adcbef");
-  EXPECT_EQ(dans("abcdef", [](char *b) { xinverse(b, 1, 6); }), "abcdef");
-  EXPECT_EQ(dans("abcdef", [](char *b) { xinverse(b, -1, 3); }), "abcdef");
-  EXPECT_EQ(dans("abcdef", [](char *b) { xinverselong(b, 3); }), "cbadef");
+  EXPECT_EQ(surcopie("abc", strinverse), "cba");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { midinverse(b, 2, 4); }), "adcbef");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { midinverse(b, 0, 4); }), "abcdef");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { midinverse(b, 2, 7); }), "abcdef");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { xinverse(b, 1, 3); }), "adcbef");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { xinverse(b, 1, 6); }), "abcdef");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { xinverse(b, -1, 3); }), "abcdef");
+  EXPECT_EQ(surcopie("abcdef", [](char *b) { xinverselong(b, 3); }), "cbadef");
 }
 
 TEST(CallerBuffers, MoveBlock) {
@@ -164,17 +155,17 @@ TEST(CallerBuffers, MoveBlock) {
       {"abcdef", 1, 7, 0, "abcdef"},                                 // block beyond the text
   };
   for (auto &c : cas)
-    EXPECT_EQ(dans(c.t, [&c](char *b) { xmovebefore(b, c.from, c.to, c.before); }), c.r)
+    EXPECT_EQ(surcopie(c.t, [&c](char *b) { xmovebefore(b, c.from, c.to, c.before); }), c.r)
         << c.from << " " << c.to << " " << c.before;
 }
 
 TEST(CallerBuffers, Insert) {
-  EXPECT_EQ(dans("abef", [](char *b) { xinsertn(b, 3, "cd"); }), "abcdef");
-  EXPECT_EQ(dans("ab", [](char *b) { xinsertn(b, 1, "0"); }), "0ab");
-  EXPECT_EQ(dans("ab", [](char *b) { xinsertc(b, 2, "c"); }), "abc");
-  EXPECT_EQ(dans("ab", [](char *b) { xinsertc(b, 9, "c"); }), "abc");
-  EXPECT_EQ(dans("ab", [](char *b) { xinsertc(b, -3, "c"); }), "cab");
-  EXPECT_EQ(dans("ab", [](char *b) { xinsertc(b, 1, ""); }), "ab");
+  EXPECT_EQ(surcopie("abef", [](char *b) { xinsertn(b, 3, "cd"); }), "abcdef");
+  EXPECT_EQ(surcopie("ab", [](char *b) { xinsertn(b, 1, "0"); }), "0ab");
+  EXPECT_EQ(surcopie("ab", [](char *b) { xinsertc(b, 2, "c"); }), "abc");
+  EXPECT_EQ(surcopie("ab", [](char *b) { xinsertc(b, 9, "c"); }), "abc");
+  EXPECT_EQ(surcopie("ab", [](char *b) { xinsertc(b, -3, "c"); }), "cab");
+  EXPECT_EQ(surcopie("ab", [](char *b) { xinsertc(b, 1, ""); }), "ab");
   char small[5] = "abc";
   EXPECT_FALSE(xinsertnmax(small, sizeof small, 2, "XY"));  // would need 6 bytes
   EXPECT_STREQ(small, "abc");

@@ -96,7 +96,8 @@ TEST(NumberParsing, ValdeciAndStr2int) {
 TEST(NumberFormatting, DecimalsHexAndDates) {
   struct {
     const char *in, *out;
-  } dec[] = {{"2.500000", "2.5"}, {"3.000000", "3"}, {"10", "10"}, {"0.000000", "0"}};
+  } dec[] = {
+      {"2.500000", "2.5"}, {"3.000000", "3"}, {"10", "10"}, {"0.000000", "0"}, {"5..", "5."}};
   for (auto &c : dec) {
     char t[16];
     std::strcpy(t, c.in);

@@ -48,18 +48,21 @@ TEST(CommaPop, Variants) {
 }
 
 TEST(CommaPop, HeapVariants) {
-  char b1[] = "x, y";
-  EXPECT_EQ(heaptext(heapdepilemotbkeep(b1)), "x");
-  EXPECT_STREQ(b1, " y");
-  char b2[] = " x , y";
-  EXPECT_EQ(heaptext(heapdepilemot(b2)), "x");
-  EXPECT_STREQ(b2, "y");
-  char b3[] = "ab, y";
-  EXPECT_EQ(heaptext(heapdepilumotbkeep(b3)), "AB");
-  EXPECT_STREQ(b3, " y");
-  char b4[] = "ab, y";
-  EXPECT_EQ(heaptext(heapdepilumot(b4)), "AB");
-  EXPECT_STREQ(b4, "y");
+  struct {
+    char *(*pop)(char *);
+    const char *in, *field, *rest;
+  } cas[] = {
+      {heapdepilemotbkeep, "x, y", "x", " y"},
+      {heapdepilemot, " x , y", "x", "y"},
+      {heapdepilumotbkeep, "ab, y", "AB", " y"},
+      {heapdepilumot, "ab, y", "AB", "y"},
+  };
+  for (auto &c : cas) {
+    char buf[32];
+    std::strcpy(buf, c.in);
+    EXPECT_EQ(heaptext(c.pop(buf)), c.field) << c.in;
+    EXPECT_STREQ(buf, c.rest) << c.in;
+  }
   char b5[] = " a ; b,c";
   EXPECT_EQ(heaptext(heapdepilautre(b5, ';')), "a");
   EXPECT_STREQ(b5, " b,c");
