@@ -16,6 +16,7 @@
 #include <cstdint>
 
 #include "gstring.h"
+#include "hvcouple.h"
 
 // Handle of a device context, declared as the system declares it, so that the
 // device's fields can be set from a real one.
@@ -27,12 +28,6 @@ struct hvlogbrush {
   uint32_t style;
   uint32_t colour;
   uintptr_t hatch;
-};
-
-// Two 16-bit values: x and y, or width and height.
-struct hvcouple {
-  short x;
-  short y;
 };
 
 // Output goes to a printer, or to a bitmap (the game sets neither).

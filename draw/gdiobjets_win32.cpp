@@ -3,7 +3,10 @@
 #include <climits>
 #include <cstring>
 
+#if __has_include("sysangle.h")
 #include "sysangle.h"
+#define TEMPSYSANGLE 1
+#endif
 
 long gdiobjetsvivants = 0;
 
@@ -132,11 +135,13 @@ void clapolice::createbis(short height, short width, short escapement, short ita
   dy = static_cast<short>(height / 2);
   if (escapement % 900 != 0) dy = static_cast<short>(dy * 1.2);
   if (escapement > 0) {
+#ifdef TEMPSYSANGLE
     sysangle a;
     a.setadix(escapement);
     a.setxy(0, dy);
     dx = a.getx();
     dy = a.gety();
+#endif
   }
 }
 

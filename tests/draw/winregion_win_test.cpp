@@ -24,8 +24,10 @@ TEST(WinRegion, ShapesContainAndExcludeTheirPoints) {
   RECT b;
   EXPECT_EQ(GetRgnBox(r.hrgn, &b), NULLREGION);
 
-  r.addellipse(100, 50, 21, 11);
-  expectbox(r.hrgn, 90, 45, 110, 55);
+  r.addellipse(100, 50, 21, 11);  // the ellipse in the box (90, 45, 110, 55)
+  HRGN ref = CreateEllipticRgn(90, 45, 110, 55);
+  EXPECT_TRUE(EqualRgn(r.hrgn, ref));
+  DeleteObject(ref);
   EXPECT_TRUE(PtInRegion(r.hrgn, 100, 50));
   EXPECT_FALSE(PtInRegion(r.hrgn, 91, 46));  // a corner of the box is outside the ellipse
 
@@ -48,6 +50,7 @@ TEST(WinRegion, ShapesContainAndExcludeTheirPoints) {
   expectbox(r.hrgn, before.left, before.top, before.right, before.bottom);
   EXPECT_EQ(before.left, 90);
   EXPECT_EQ(before.top, 10);
+  EXPECT_GT(before.bottom, 570);
 
   r.move(10, -5);
   EXPECT_TRUE(PtInRegion(r.hrgn, 110, 45));
