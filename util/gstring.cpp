@@ -49,25 +49,21 @@ char *gstring::setmange(char *buf, short n) {
     clear();
     return text;
   }
-  prend(heapnewleft(buf, short(k)));
+  char *r = heapnewleft(buf, short(k));
   cutleft(buf, short(k));
-  return text;
+  return prend(r);
 }
 
 char *gstring::setmid(const char *t, short start, short n) {
-  clear();
-  return catmid(t, start, n);
+  gstring g;
+  g.catmid(t, start, n);
+  swapwith(g);
+  return text;
 }
 
-char *gstring::setrepet(short n, const char *t) {
-  scratch();
-  return prend(heapxrepeat(n, t));
-}
+char *gstring::setrepet(short n, const char *t) { return prend(heapxrepeat(n, t)); }
 
-char *gstring::setrepet(short n, char c) {
-  scratch();
-  return prend(c ? heapline(n, c) : heapnewvide());
-}
+char *gstring::setrepet(short n, char c) { return prend(c ? heapline(n, c) : heapnewvide()); }
 
 char *gstring::setsuite(short a, short b) {
   int32_t pas = b < a ? -1 : 1;
@@ -95,15 +91,9 @@ char *gstring::setarea(short n) {
   return prend(heaparea(n));
 }
 
-char *gstring::depilefrom(char *buf) {
-  scratch();
-  return prend(heapdepilemot(buf));
-}
+char *gstring::depilefrom(char *buf) { return prend(heapdepilemot(buf)); }
 
-char *gstring::depilufrom(char *buf) {
-  scratch();
-  return prend(heapdepilumot(buf));
-}
+char *gstring::depilufrom(char *buf) { return prend(heapdepilumot(buf)); }
 
 char *gstring::cat(const char *a) { return prend(heapnew(text, a)); }
 

@@ -4,11 +4,10 @@
 // except addarea and setarea, which leave room for writes through adr().
 //
 // Every operation returning char* returns the new text (adr() afterwards).
-// Aliasing: set, cat, gset, setselon, catselon, catmid, paddingcara, setsuite,
-// setxdiese and replaceone build the new text before freeing the old one, so
-// their text arguments may be the string's own text. affect, setmange, setmid,
-// setrepet, depilefrom, depilufrom and replaceall free first: their arguments
-// must not point into the string's own text.
+// Every operation builds its new text before it frees the old one, so a text
+// argument may be the string's own text or point into it (setmange and the
+// field pops then also change that text, as they change any caller's buffer);
+// affect alone adopts its argument, which must be a separate heap text.
 // A null text argument counts as empty in set, cat and gset.
 #ifndef GSTRING_H
 #define GSTRING_H

@@ -134,7 +134,7 @@ int32_t midval(const char *t, short pos, short n) {
 void decimenleve(char *t) {
   if (!ascpo(t, '.')) return;
   unright(t, '0');
-  unright(t, '.');
+  if (lastchar(t) == '.') cutright(t, 1);
 }
 
 short nbchiffrint(int32_t n) { return short(std::snprintf(nullptr, 0, "%d", int(n))); }
