@@ -5,8 +5,8 @@
 
 #include "gdiobjets.h"
 #include "hvcouleurs.h"
-#include "popupfen.h"
 #include "hvdebut.h"
+#include "popupfen.h"
 
 short demarrafenlarge = 400;
 short demarrafenhaut = 150;
@@ -54,9 +54,9 @@ void clafendemarrage::creafendem(HINSTANCE instance) {
   wc.hbrBackground = CreateSolidBrush(static_cast<COLORREF>(colour));
   wc.lpszClassName = classname.adr();
   if (!RegisterClassA(&wc)) exit(0);
-  hwnddem = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, classname.adr(), "",
-                            WS_POPUP | WS_DISABLED | WS_BORDER, posx, posy, width, height, 0, 0,
-                            0, 0);
+  hwnddem =
+      CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, classname.adr(), "",
+                      WS_POPUP | WS_DISABLED | WS_BORDER, posx, posy, width, height, 0, 0, 0, 0);
   created = true;
   shown = false;
   fixaucentrecran();
@@ -134,8 +134,7 @@ void clafendemarrage::fixafficentrecran(bool show) {
 
 void clafendemarrage::repositionner() {
   if (!created) return;
-  SetWindowPos(hwnddem, 0, posx, posy, width, height,
-               shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+  SetWindowPos(hwnddem, 0, posx, posy, width, height, shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
 }
 
 void clafendemarrage::fermer() {

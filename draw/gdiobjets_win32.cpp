@@ -3,10 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#if __has_include("sysangle.h")
 #include "sysangle.h"
-#define TEMPSYSANGLE 1
-#endif
 
 long gdiobjetsvivants = 0;
 
@@ -128,20 +125,18 @@ void clapolice::create(short height, short width, short escapement, short italic
   dx = dy = 0;
 }
 
-void clapolice::createbis(short height, short width, short escapement, short italic,
-                          short weight, const char *face) {
+void clapolice::createbis(short height, short width, short escapement, short italic, short weight,
+                          const char *face) {
   create(height, width, escapement, italic, weight, face);
   dx = 0;
   dy = static_cast<short>(height / 2);
   if (escapement % 900 != 0) dy = static_cast<short>(dy * 1.2);
   if (escapement > 0) {
-#ifdef TEMPSYSANGLE
     sysangle a;
     a.setadix(escapement);
     a.setxy(0, dy);
     dx = a.getx();
     dy = a.gety();
-#endif
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include "gdiobjets.h"
 #include "hvcouleurs.h"
-#include "popupfen.h"
 #include "hvnombre.h"
+#include "popupfen.h"
 
 short identizero = 777;
 static hvboutriproche boutriproche = 0;
@@ -132,17 +132,14 @@ void clahvtooltip::tooltipaffiloc(HWND window, short x, short y) {
   tooltipaffichecr(static_cast<short>(p.x), static_cast<short>(p.y));
 }
 
-void clahvtooltip::textof(short id) {
-  texts.getparam(curtext, vi(id));
-}
+void clahvtooltip::textof(short id) { texts.getparam(curtext, vi(id)); }
 
 void clahvtooltip::crea() {
   hwndpopup = CreateWindowExA(0, classname.adr(), "", WS_POPUP | WS_DISABLED, popx, popy, popw,
                               poph, 0, 0, 0, 0);
-  hwndstatic = CreateWindowExA(0, "static", "", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER,
-                               statx, staty, statw, stath, hwndpopup,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(staticid)), hinstance,
-                               0);
+  hwndstatic = CreateWindowExA(
+      0, "static", "", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER, statx, staty, statw, stath,
+      hwndpopup, reinterpret_cast<HMENU>(static_cast<INT_PTR>(staticid)), hinstance, 0);
   SendMessageA(hwndstatic, WM_SETFONT, reinterpret_cast<WPARAM>(hfont), FALSE);
   created = true;
 }

@@ -53,8 +53,8 @@ void claminibitmap::recupdim() {
 
 // Copies from a memory device context that holds the bitmap; sw and sh of 0
 // take the whole bitmap, and stretch false copies w x h without scaling.
-static bool copie(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw,
-                  int sh, bool stretch) {
+static bool copie(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
+                  bool stretch) {
   HDC mem = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(mem, bmp);
   BOOL ok = stretch ? StretchBlt(dc, x, y, w, h, mem, sx, sy, sw, sh, SRCCOPY)
@@ -64,8 +64,7 @@ static bool copie(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int s
   return ok != 0;
 }
 
-bool claminibitmap::stretchblt(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw,
-                               int sh) {
+bool claminibitmap::stretchblt(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
   if (!loaded) return false;
   if (sw == 0 && sh == 0) {
     recupdim();

@@ -7,7 +7,6 @@
 
 #include <windows.h>
 
-LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill,
-                  void (*draw)(HDC dc));
+LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill, void (*draw)(HDC dc));
 
 #endif

@@ -1,7 +1,6 @@
 #include "popupfen.h"
 
-LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill,
-                  void (*draw)(HDC dc)) {
+LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill, void (*draw)(HDC dc)) {
   switch (msg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;

@@ -139,9 +139,9 @@ inline void pump(int ms) {
 // What was seen of a message box before it was answered.
 struct boxseen {
   bool found = false;
-  std::string text;   // the message
+  std::string text;  // the message
   bool topmost = false;
-  int defid = 0;      // default button id, 0 when none is reported
+  int defid = 0;         // default button id, 0 when none is reported
   bool buttons[8] = {};  // buttons present, by id IDOK (1) .. IDNO (7)
 };
 
