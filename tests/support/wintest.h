@@ -141,7 +141,7 @@ struct boxseen {
   bool found = false;
   std::string text;  // the message
   bool topmost = false;
-  int defid = 0;         // default button id, 0 when none is reported
+  int defid = 0;         // id of the default push button, 0 when none
   bool buttons[8] = {};  // buttons present, by id IDOK (1) .. IDNO (7)
 };
 
@@ -152,6 +152,7 @@ inline BOOL CALLBACK boxchild(HWND child, LPARAM lp) {
   int id = GetDlgCtrlID(child);
   if (lstrcmpiA(cls, "Button") == 0) {
     if (id >= 1 && id <= 7) s->buttons[id] = true;
+    if ((GetWindowLongA(child, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) s->defid = id;
   } else if (lstrcmpiA(cls, "Static") == 0 && id == 0xFFFF) {
     GetWindowTextA(child, txt, sizeof txt);
     if (txt[0] && s->text.empty()) s->text = txt;
@@ -172,8 +173,6 @@ inline boxseen answerbox(const char *caption, int id, int ms = 10000) {
   s.found = true;
   s.topmost = (GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   EnumChildWindows(box, boxchild, reinterpret_cast<LPARAM>(&s));
-  LRESULT def = SendMessageA(box, DM_GETDEFID, 0, 0);
-  if (HIWORD(def) == DC_HASDEFID) s.defid = LOWORD(def);
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
   return s;
@@ -215,25 +214,31 @@ inline void capture(memdc &out, int x, int y) {
   GdiFlush();
 }
 
-// Saves the whole X screen as a PNG with ImageMagick's import (run as a Unix
-// program by Wine), for a person to look at. True when the file was made.
-inline bool screenshot(const char *unixpath) {
-  std::string cmd = "/usr/bin/import -window root ";
-  cmd += unixpath;
+// Saves the whole X screen as a PNG file in the current folder with
+// ImageMagick's import (run as a Unix program by Wine), for a person to look
+// at; the pixel checks themselves use capture. True when the file was made.
+inline bool screenshot(const char *name) {
+  DeleteFileA(name);
+  std::string cmd = std::string("/usr/bin/import -window root ") + name;
+  std::vector<char> line(cmd.begin(), cmd.end());
+  line.push_back(0);
   STARTUPINFOA si;
   ZeroMemory(&si, sizeof si);
   si.cb = sizeof si;
   PROCESS_INFORMATION pi;
-  std::vector<char> line(cmd.begin(), cmd.end());
-  line.push_back(0);
   if (!CreateProcessA("Z:\\usr\\bin\\import", line.data(), 0, 0, FALSE, 0, 0, 0, &si, &pi))
     return false;
   WaitForSingleObject(pi.hProcess, 15000);
-  DWORD code = 1;
-  GetExitCodeProcess(pi.hProcess, &code);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  return code == 0;
+  for (int i = 0; i < 50 && GetFileAttributesA(name) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(20);
+  return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Removes a screenshot unless KYBE_KEEP_SHOTS is set in the environment.
+inline void dropshot(const char *name) {
+  const char *keep = getenv("KYBE_KEEP_SHOTS");
+  if (!keep || !*keep) DeleteFileA(name);
 }
 
 }  // namespace wintest
