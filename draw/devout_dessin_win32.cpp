@@ -55,12 +55,7 @@ void cladevout::devepplignepix(short x1, short y1, short x2, short y2) {
 
 void cladevout::devepolygopix(short x, short y, const POINT *pts, short n) {
   if (!pts || n <= 0) return;
-  std::vector<POINT> d(static_cast<size_t>(n));
-  for (short i = 0; i < n; ++i) {
-    d[i].x = static_cast<LONG>(static_cast<int64_t>(origloca.x) + x + pts[i].x);
-    d[i].y =
-        static_cast<LONG>(static_cast<int64_t>(origloca.y) - (static_cast<int64_t>(y) + pts[i].y));
-  }
+  std::vector<POINT> d = versdevice(origloca, x, y, pts, n);
   Polygon(hdc, d.data(), n);
 }
 

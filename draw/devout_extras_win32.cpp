@@ -12,11 +12,7 @@
 
 void cladevout::devecourbezierpix(const POINT *pts, short n) {
   if (!pts || n <= 0) return;
-  std::vector<POINT> d(static_cast<size_t>(n));
-  for (short i = 0; i < n; ++i) {
-    d[i].x = static_cast<LONG>(static_cast<int64_t>(origloca.x) + pts[i].x);
-    d[i].y = static_cast<LONG>(static_cast<int64_t>(origloca.y) - pts[i].y);
-  }
+  std::vector<POINT> d = versdevice(origloca, 0, 0, pts, n);
   if (n % 3 == 1)
     PolyBezier(hdc, d.data(), static_cast<DWORD>(n));
   else

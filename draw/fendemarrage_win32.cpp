@@ -1,7 +1,6 @@
 #include "fendemarrage.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "gdiobjets.h"
 #include "hvcouleurs.h"
@@ -45,15 +44,8 @@ void clafendemarrage::sethwndprin(HWND main) {
 
 void clafendemarrage::creafendem(HINSTANCE instance) {
   hinstance = instance;
-  WNDCLASSA wc;
-  ZeroMemory(&wc, sizeof wc);
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = fendemproc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(0, IDC_ARROW);
-  wc.hbrBackground = CreateSolidBrush(static_cast<COLORREF>(colour));
-  wc.lpszClassName = classname.adr();
-  if (!RegisterClassA(&wc)) exit(0);
+  popupclasse(classname.adr(), fendemproc, instance,
+              CreateSolidBrush(static_cast<COLORREF>(colour)));
   hwnddem =
       CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, classname.adr(), "",
                       WS_POPUP | WS_DISABLED | WS_BORDER, posx, posy, width, height, 0, 0, 0, 0);

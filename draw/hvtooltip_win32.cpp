@@ -1,7 +1,6 @@
 #include "hvtooltip.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "gdiobjets.h"
 #include "hvcouleurs.h"
@@ -54,15 +53,8 @@ void clahvtooltip::scratch() {
 
 void clahvtooltip::creawinklassetooltip(HINSTANCE instance) {
   hinstance = instance;
-  WNDCLASSA wc;
-  ZeroMemory(&wc, sizeof wc);
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = tooltyproc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(0, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-  wc.lpszClassName = classname.adr();
-  if (!RegisterClassA(&wc)) exit(0);
+  popupclasse(classname.adr(), tooltyproc, instance,
+              static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
 }
 
 void clahvtooltip::setdecalage(short dx, short dy) { decalage = hvcouple{dx, dy}; }

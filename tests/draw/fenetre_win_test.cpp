@@ -109,6 +109,11 @@ void regionchecks(HWND f) {
   EXPECT_NE(shot.pixel(off.x + 30, off.y + 30), 0x0000FFu);    // outside both
   EXPECT_NE(shot.pixel(off.x + 300, off.y + 150), 0x0000FFu);
   EXPECT_NE(shot.pixel(2, 2), 0x0000FFu);  // the frame and caption are cut away too
+  // The shape is hit-tested too: the mouse reaches what lies under the cut.
+  POINT in = {wr.left + off.x + 100, wr.top + off.y + 100};
+  POINT out = {wr.left + off.x + 30, wr.top + off.y + 30};
+  EXPECT_EQ(WindowFromPoint(in), f);
+  EXPECT_NE(WindowFromPoint(out), f);
   EXPECT_TRUE(wintest::screenshot("fenetre_win_test_region.png"));
   wintest::dropshot("fenetre_win_test_region.png");
 

@@ -136,6 +136,15 @@ inline void pump(int ms) {
   } while (static_cast<int>(end - GetTickCount()) > 0);
 }
 
+// Waits up to ms for a top-level window of the class and title (either may
+// be null to match any); 0 when none came.
+inline HWND findwindowwait(const char *cls, const char *title, int ms) {
+  DWORD end = GetTickCount() + static_cast<DWORD>(ms);
+  HWND w = 0;
+  while (!(w = FindWindowA(cls, title)) && static_cast<int>(end - GetTickCount()) > 0) Sleep(20);
+  return w;
+}
+
 // What was seen of a message box before it was answered.
 struct boxseen {
   bool found = false;
@@ -164,10 +173,7 @@ inline BOOL CALLBACK boxchild(HWND child, LPARAM lp) {
 // what it shows and presses the button id by sending the box WM_COMMAND.
 inline boxseen answerbox(const char *caption, int id, int ms = 10000) {
   boxseen s;
-  DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-  HWND box = 0;
-  while (!(box = FindWindowA("#32770", caption)) && static_cast<int>(end - GetTickCount()) > 0)
-    Sleep(20);
+  HWND box = findwindowwait("#32770", caption, ms);
   if (!box) return s;
   Sleep(50);  // let the box finish its set-up
   s.found = true;
