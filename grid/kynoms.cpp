@@ -166,11 +166,12 @@ namespace {
 
 void paritem(lichaky *list, void (*fn)(gstring *)) {
   gstring t;
-  short n = list->effectif();
-  for (short i = 1; i <= n; i++) {
-    t.set(list->adr(i));
+  int n = list->effectif();
+  for (int i = 1; i <= n; i++) {
+    short k = static_cast<short>(i);
+    t.set(list->adr(k));
     fn(&t);
-    list->modif(i, t.adr());
+    list->modif(k, t.adr());
   }
 }
 
