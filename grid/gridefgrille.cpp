@@ -95,7 +95,7 @@ void clagrikybe::regroupeleshexas(lichaky *lines) {
     if (!hexa.hexaseul()) continue;
     t.set(lines->adr(a));
     t.ltrim();
-    if (t.cara(0) == 'X' || t.cara(0) == 'x') t.set(t.adr() + 1);
+    if (carmaju(t.adr()[0]) == 'X') t.set(t.adr() + 1);
     t.ltrim();
     t.rtrim();
     for (short j = 1; j <= lines->effectif(); j++) {
