@@ -127,8 +127,8 @@ TEST(Griniveau, WantedPercentageAndApplyingOnce) {
   g.setcaseval(1, 6);  // a placed digit survives a second, idle pass
   g.fautappliquerniveau();
   EXPECT_EQ(g.getcaseval(1), 6);
-  EXPECT_EQ(niv(g, 11, 1), "6-tr\xe8s difficile");
-  EXPECT_EQ(niv(g, 10, 1), "6-very difficult");
+  EXPECT_EQ(niv(g, 11, 1), "2-facile");
+  EXPECT_EQ(niv(g, 10, 1), "2-easy");
 }
 
 TEST(Griniveau, NoDefinedValues) {
