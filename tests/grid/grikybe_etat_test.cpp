@@ -123,7 +123,9 @@ TEST(Grietat, GivensKeepTheirDigits) {
 TEST(Grietat, UnknownCharactersAndPendingEntries) {
   clagrikybe g;
   cellules(g, 4);
-  g.setactudatabis("A?\xe9" "B");  // each unknown character is one "G"
+  g.setactudatabis(
+      "A?\xe9"
+      "B");  // each unknown character is one "G"
   EXPECT_EQ(g.getcaseval(1), 1);
   EXPECT_EQ(g.getcaseval(2), 0);
   EXPECT_EQ(g.getcaseval(3), 0);

@@ -10,8 +10,8 @@ namespace {
 // The seven hexagons around the origin but one (class value 1), with six
 // cells given at the percentages 75 to 120.
 std::vector<std::string> classeun() {
-  return {"X",         "XA",         "XB",         "XC",        "XD",        "XE",
-          "WPJ%75",    "VQJ%80",     "AWRJ%85",    "AVSJ%90",   "BWTJ%95",   "BVUJ%100"};
+  return {"X",      "XA",     "XB",      "XC",      "XD",      "XE",
+          "WPJ%75", "VQJ%80", "AWRJ%85", "AVSJ%90", "BWTJ%95", "BVUJ%100"};
 }
 
 std::string niv(const clagrikybe &g, short mode, short flag) {
@@ -118,7 +118,7 @@ TEST(Griniveau, WantedPercentageAndApplyingOnce) {
   charge(g, classeun());
   EXPECT_EQ(g.fixenivoulu(120), 100);
   EXPECT_EQ(g.fixenivoulu(60), 60);
-  EXPECT_TRUE(g.yaleuboniveau());    // level 6 is the one applied at loading
+  EXPECT_TRUE(g.yaleuboniveau());   // level 6 is the one applied at loading
   EXPECT_EQ(g.pourcentvoulu, 100);  // 74 or less reads as 100
   g.fixenivoulu(80);
   EXPECT_FALSE(g.yaleuboniveau());
