@@ -42,6 +42,8 @@ struct kyrect {
   int32_t bottom;
 };
 
+struct kyrecherche;
+
 class clagrikybe : public clakychemin {
  public:
   struct structcase {
@@ -378,6 +380,8 @@ class clagrikybe : public clakychemin {
 
  private:
   void resetcommun();
+  void proposeliste(kyrecherche &r, const lichaky &list, short count, short premier);
+  bool interdiliste(const short *cells, short count, short v);
   void cellulesdhexagone(const char *centre, short *out);
 };
 

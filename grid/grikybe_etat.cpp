@@ -17,29 +17,26 @@
 
 namespace {
 
-// Every "GGG" becomes "K", then every "GG" becomes "H", left to right
+// Every occurrence of motif in t becomes the character par, left to right
 // without rescanning a replacement.
-std::string raccourcir(const std::string &t) {
-  std::string a, b;
-  a.reserve(t.size());
+std::string remplacer(const std::string &t, const char *motif, char par) {
+  std::string r;
+  size_t n = std::char_traits<char>::length(motif);
+  r.reserve(t.size());
   for (size_t i = 0; i < t.size();) {
-    if (t.compare(i, 3, "GGG") == 0) {
-      a += 'K';
-      i += 3;
+    if (t.compare(i, n, motif) == 0) {
+      r += par;
+      i += n;
     } else {
-      a += t[i++];
+      r += t[i++];
     }
   }
-  b.reserve(a.size());
-  for (size_t i = 0; i < a.size();) {
-    if (a.compare(i, 2, "GG") == 0) {
-      b += 'H';
-      i += 2;
-    } else {
-      b += a[i++];
-    }
-  }
-  return b;
+  return r;
+}
+
+// Every "GGG" becomes "K", then every "GG" becomes "H".
+std::string raccourcir(const std::string &t) {
+  return remplacer(remplacer(t, "GGG", 'K'), "GG", 'H');
 }
 
 // The characters of a state text upper-cased (a to z), "H" and "K" expanded

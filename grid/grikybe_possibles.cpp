@@ -46,22 +46,23 @@ bool clagrikybe::interdiquinze(short n, short v) {
   return a || b;
 }
 
-bool clagrikybe::interdidouze(short n, short v) {
-  if (!regledouze) return false;
-  if (!tabvoisinscour || n < 0 || n > rangsvoisins()) return false;
+// Removes v from the empty cells among count cell numbers.
+bool clagrikybe::interdiliste(const short *cells, short count, short v) {
   bool change = false;
-  for (short c : tabvoisinscour[n].voisins)
-    if (c > 0 && interdicaval(c, v)) change = true;
+  for (short k = 0; k < count; k++)
+    if (cells[k] > 0 && interdicaval(cells[k], v)) change = true;
   return change;
+}
+
+bool clagrikybe::interdidouze(short n, short v) {
+  if (!regledouze || !tabvoisinscour || n < 0 || n > rangsvoisins()) return false;
+  return interdiliste(tabvoisinscour[n].voisins, 12, v);
 }
 
 bool clagrikybe::interditrois(short n, short v) {
   if (qvractif || interdimini != 0) return false;
   if (!tabvoisinscour || n < 0 || n > rangsvoisins()) return false;
-  bool change = false;
-  for (short c : tabvoisinscour[n].opposees)
-    if (c > 0 && interdicaval(c, v)) change = true;
-  return change;
+  return interdiliste(tabvoisinscour[n].opposees, 3, v);
 }
 
 bool clagrikybe::interdicaval(short c, short v) {

@@ -6,8 +6,6 @@
 #include "grikybe.h"
 #include "hvtexte.h"
 
-namespace {
-
 // The running minimum of a search: the first strict minimum wins, and the
 // result is 0 when the minimum is beyond the limit.
 struct kyrecherche {
@@ -24,8 +22,6 @@ struct kyrecherche {
   }
   short fin(int32_t limite) const { return minimum > limite ? 0 : resultat; }
 };
-
-}  // namespace
 
 short clagrikybe::caseproche(short x, short y) const {
   kyrecherche r(x, y);
@@ -45,15 +41,21 @@ short clagrikybe::possiproche(short n, short x, short y) const {
   return r.fin(taillepix / 6);
 }
 
-short clagrikybe::hexaproche(short x, short y) {
-  kyrecherche r(x, y);
-  short h = 0;
-  for (const lichaky::lxnoeud *p = lihexas.head; p && h < nbhexcompletes; p = p->next) {
-    h++;
+// Offers the first count names of a list, numbered from premier + 1, at
+// their positions on the main geometry.
+void clagrikybe::proposeliste(kyrecherche &r, const lichaky &list, short count, short premier) {
+  short k = 0;
+  for (const lichaky::lxnoeud *p = list.head; p && k < count; p = p->next) {
+    k++;
     short cx, cy;
     giveposipoint(p->text, &cx, &cy);
-    r.candidat(h, cx, cy);
+    r.candidat(static_cast<short>(premier + k), cx, cy);
   }
+}
+
+short clagrikybe::hexaproche(short x, short y) {
+  kyrecherche r(x, y);
+  proposeliste(r, lihexas, nbhexcompletes, 0);
   return r.fin(taillepix / 6);
 }
 
@@ -61,26 +63,14 @@ short clagrikybe::hexapartproche(short x, short y) {
   short h = hexaproche(x, y);
   if (h) return h;
   kyrecherche r(x, y);
-  short k = 0;
-  for (const lichaky::lxnoeud *p = lipartiels.head; p && k < nbhexpartiels; p = p->next) {
-    k++;
-    short cx, cy;
-    giveposipoint(p->text, &cx, &cy);
-    r.candidat(static_cast<short>(nbhexcompletes + k), cx, cy);
-  }
+  proposeliste(r, lipartiels, nbhexpartiels, nbhexcompletes);
   return r.fin(taillepix / 4);
 }
 
 short clagrikybe::pointproche(short x, short y) {
   fautunelikypoint();
   kyrecherche r(x, y);
-  short k = 0;
-  for (const lichaky::lxnoeud *p = lipoints.head; p && k < nbpoints; p = p->next) {
-    k++;
-    short cx, cy;
-    giveposipoint(p->text, &cx, &cy);
-    r.candidat(k, cx, cy);
-  }
+  proposeliste(r, lipoints, nbpoints, 0);
   return r.fin(taillepix / 6);
 }
 

@@ -14,23 +14,16 @@ struct lecture {
   const char *casnom;  // givelikycase
 };
 
-std::string hex(clagridefiligne &l) {
+// The text that one of the line's writers gives.
+std::string donne(clagridefiligne &l, void (clagridefiligne::*fn)(gstring *)) {
   gstring g;
-  l.givelikyhex(&g);
+  (l.*fn)(&g);
   return g.adr();
 }
 
-std::string cas(clagridefiligne &l) {
-  gstring g;
-  l.givelikycase(&g);
-  return g.adr();
-}
-
-std::string court(clagridefiligne &l) {
-  gstring g;
-  l.givelignecourt(&g);
-  return g.adr();
-}
+std::string hex(clagridefiligne &l) { return donne(l, &clagridefiligne::givelikyhex); }
+std::string cas(clagridefiligne &l) { return donne(l, &clagridefiligne::givelikycase); }
+std::string court(clagridefiligne &l) { return donne(l, &clagridefiligne::givelignecourt); }
 
 }  // namespace
 
