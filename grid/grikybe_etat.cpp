@@ -73,7 +73,7 @@ void clagrikybe::getactudata(short mode, gstring *out) const {
     for (short n = 1; n <= nbcases && n <= rangscases(); n++) {
       const structcase &c = tabcases[n];
       short v = c.valeur;
-      int m1 = c.possuser & 7, m2 = (c.possuser - m1) / 8;
+      int m = c.possuser & 63, m1 = m & 7, m2 = (m - m1) / 8;
       if (v > 0) m1 = m2 = 0;
       if (mode == 3) {
         if (v > 0) {

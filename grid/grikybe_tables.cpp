@@ -74,9 +74,10 @@ void clagrikybe::creatabledescasesvide() {
 }
 
 void clagrikybe::killtabledescases() {
-  if (oktabcases) std::vector<structcase>().swap(tabcases);
-  oktabcases = false;
   killtabnuka();
+  if (!oktabcases) return;
+  std::vector<structcase>().swap(tabcases);
+  oktabcases = false;
   okcentres = false;
   okvalfixes = false;
   pourcentapplique = 0;
@@ -90,7 +91,7 @@ void clagrikybe::fautunetabledeshexas() {
 
 void clagrikybe::creatabledeshexasvide() {
   killtabledeshexas();
-  combiendhexas();
+  nbhexas = static_cast<short>(std::min(32766, nbhexcompletes + nbhexpartiels));
   tabhexas.assign(static_cast<size_t>(nbhexas) + 1, structhexa{});
   nbrangshexas = nbhexas;
   oktabhexas = true;
@@ -98,7 +99,8 @@ void clagrikybe::creatabledeshexasvide() {
 }
 
 void clagrikybe::killtabledeshexas() {
-  if (oktabhexas) std::vector<structhexa>().swap(tabhexas);
+  if (!oktabhexas) return;
+  std::vector<structhexa>().swap(tabhexas);
   oktabhexas = false;
   okcentres = false;
   okcaseshexas = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "grimodele.h"
+#include "kygrille.h"
 
 TEST(Grikybe, NewModelDefaults) {
   clagrikybe g;
@@ -178,4 +179,48 @@ TEST(Grikybe, OppositeCellsAndUnusedTables) {
   gstring v;
   g.getcurrentval(&v);
   EXPECT_EQ(std::string(v.adr()), std::string(static_cast<size_t>(g.nbcases), '0'));
+}
+
+TEST(Grikybe, DefinedValuesRebuiltFromTheTable) {
+  clagrikybe g;
+  charge(g, {"X", "WRJ%100", "VSJ%80"});  // at level 6 only ":AB" is a given
+  g.valfixes.clear();
+  g.listefixesfromtable();
+  EXPECT_EQ(texte(g.valfixes), ":AB=3,100,");
+  EXPECT_TRUE(g.avalfixes && g.okvalfixes);
+}
+
+TEST(Grikybe, EmptyingByKind) {
+  const struct {
+    short kind;
+    bool hexas, cases, tables, autres;
+  } genres[] = {{1, false, false, false, false},
+                {2, true, false, false, false},
+                {3, true, true, false, false},
+                {4, true, true, false, true},
+                {5, true, true, true, true}};
+  for (auto &k : genres) {
+    clagrikybe g;
+    charge(g, {"X", "WRJ%100"});
+    g.fautdeslistescasautour();
+    g.viderlistables(k.kind);
+    EXPECT_EQ(g.lihexas.notempty(), k.hexas) << k.kind;
+    EXPECT_EQ(g.licases.notempty(), k.cases) << k.kind;
+    EXPECT_EQ(g.oktabcases && g.oktabhexas && g.oktabvoisins, k.tables) << k.kind;
+    EXPECT_EQ(g.avalfixes && g.okautour && g.oksegments, k.autres) << k.kind;
+  }
+}
+
+TEST(Grikybe, TablesInitialised) {
+  clagrikybe g;
+  charge(g, {"X", "WRJ%100"});
+  g.fautunetablecasesdeshexas();
+  g.swapossuser(2, 2);
+  g.tableauxinit();
+  EXPECT_EQ(g.tabhexas[1].nbcasesgri, 0);
+  EXPECT_FALSE(g.casestfixe(1));
+  EXPECT_EQ(g.getcaseval(1), 0);
+  EXPECT_EQ(g.getvaluposs(1), 63);
+  EXPECT_EQ(g.getpossuser(2), 0);
+  EXPECT_EQ(g.getcacentrix(1), 0);
 }
