@@ -45,6 +45,13 @@ bool hvossamefile(const char *a, const char *b);
 // true, returns after the program has ended. True when it could be started.
 bool hvoslance(const char *path, const char *cmdline, bool wait);
 
+// Runs a program by its explicit path with an argument text and, with wait
+// true, returns after its end; no command interpreter sees the text. On
+// Windows the program's command line is its quoted path, a blank and the
+// arguments; on POSIX the arguments are split at blanks. True when it could be
+// started.
+bool hvosexecute(const char *path, const char *args, bool wait);
+
 // True when the drive (a letter) exists; its volume name in name. On POSIX
 // there are no drives: always false.
 bool hvosdrive(char letter, std::string *name);

@@ -165,6 +165,10 @@ bool hvoslance(const char *path, const char *cmdline, bool wait) {
   return started;
 }
 
+bool hvosexecute(const char *path, const char *args, bool wait) {
+  return hvoslance(path, args, wait);
+}
+
 bool hvosdrive(char, std::string *name) {
   if (name) name->clear();
   return false;

@@ -85,6 +85,13 @@ bool hvoslance(const char *path, const char *cmdline, bool wait) {
   return true;
 }
 
+bool hvosexecute(const char *path, const char *args, bool wait) {
+  if (strchr(path, '"')) return false;
+  std::string cmd = std::string("\"") + path + "\"";
+  if (args && *args) cmd += std::string(" ") + args;
+  return hvoslance(path, cmd.c_str(), wait);
+}
+
 bool hvosdrive(char letter, std::string *name) {
   char root[4] = {letter, ':', '/', 0};
   if (root[0] >= 'a' && root[0] <= 'z') root[0] = static_cast<char>(root[0] - 'a' + 'A');

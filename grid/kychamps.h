@@ -1,0 +1,32 @@
+// Walking the comma lists of lattice names that the topology builds: every
+// name followed by ",", an empty field standing for the empty name.
+#ifndef KYCHAMPS_H
+#define KYCHAMPS_H
+
+#include <string>
+
+#include "gstring.h"
+
+// Calls fn with each field of a comma list, in order; empty fields between
+// commas count, a final comma adds none, the empty text has no field.
+template <typename F>
+void parchamp(const char *liste, F fn) {
+  std::string champ;
+  const char *debut = liste ? liste : "";
+  for (const char *p = debut;; p++) {
+    if (*p != ',' && *p != 0) {
+      champ += *p;
+      continue;
+    }
+    if (*p == 0 && champ.empty() && (p == debut || p[-1] == ',')) break;
+    fn(champ.c_str());
+    champ.clear();
+    if (*p == 0) break;
+  }
+}
+
+// The canonical expanded name of the object named entry relative to the
+// point p (a hexagon's "X" in front of p is dropped); edge names for seg.
+void topocanon(gstring *out, const char *p, const char *entry, bool seg = false);
+
+#endif

@@ -1,0 +1,452 @@
+#include "kytopo.h"
+
+#include "hvdebut.h"
+#include "hvtexte.h"
+#include "kychamps.h"
+#include "kynoms.h"
+
+bool topotravenqvr = false;
+
+namespace {
+
+enum {
+  kcases,
+  kopposees,
+  kopposeesqvr,
+  kvoisinescote,
+  kvoisinessommet,
+  kdixhuit,
+  ksegint,
+  ksegext,
+  knblistes
+};
+
+struct basestopo {
+  gstring listes[knblistes];
+  gstring coinsab;  // corners of an ":AB" cell relative to its point
+  gstring coinsaf;
+  bool faites = false;
+};
+
+basestopo &bases() {
+  static basestopo b;
+  return b;
+}
+
+const char *baseliste(int i) {
+  topochainesdebase();
+  return bases().listes[i].adr();
+}
+
+// A rotating base list: each seed is appended, then turned by 60 degrees and
+// made canonical again, the seeds taking turns.
+void listetournante(gstring *out, const char *graine1, const char *graine2, int tours, bool seg) {
+  gstring graines[2];
+  graines[0].set(graine1);
+  graines[1].set(graine2);
+  int ngraines = graine2 ? 2 : 1;
+  out->clear();
+  for (int t = 0; t < tours; t++) {
+    for (int i = 0; i < ngraines; i++) {
+      gstring &g = graines[i];
+      out->cat(g.adr(), ",");
+      kyrotagausoixante(g.adr());
+      if (seg) {
+        chemieuxsegdec(&g, g.adr());
+      } else {
+        chemieuxcasedec(&g);
+      }
+    }
+  }
+}
+
+// The three pairs of cells across opposite sides, each followed by the four
+// centres of the other hexagons holding one of its cells.
+void listeopposeesqvr(gstring *out) {
+  gstring motif, nom;
+  motif.set("C:AB,E:AF,B,C,E,F,");
+  out->clear();
+  for (int t = 0; t < 3; t++) {
+    int n = 0;
+    parchamp(motif.adr(), [&](const char *champ) {
+      if (n++ < 2) {
+        chemieuxcasedec(&nom, champ);
+        out->cat(nom.adr(), ",");
+      } else {
+        out->cat(champ, ",");
+      }
+    });
+    kyrotagausoixante(motif.adr());
+  }
+}
+
+// Appends the canonical names p + entry of a comma list of entries to a list.
+void ajouterelatifs(lichaky *l, const char *p, const char *entries) {
+  gstring nom;
+  parchamp(entries, [&](const char *e) {
+    topocanon(&nom, p, e);
+    l->padd(nom.adr());
+  });
+}
+
+// The canonical names p + entry of a comma list, as a comma list.
+void relatifs(gstring *out, const char *p, const char *entries) {
+  lichaky l;
+  ajouterelatifs(&l, p, entries);
+  l.movetogstring(*out);
+}
+
+void ajoutechamps(lichaky *l, const char *liste) {
+  parchamp(liste, [&](const char *champ) { l->padd(champ); });
+}
+
+// The collected names sorted, without doubles and without c, as a comma list.
+void finvoisins(gstring *out, lichaky *l, const char *c) {
+  l->trikilldoubles();
+  l->kill(l->trouvexact(c));
+  l->movetogstring(*out);
+}
+
+const char lettresdir[6][2] = {"A", "B", "C", "D", "E", "F"};
+
+}  // namespace
+
+void topocanon(gstring *out, const char *p, const char *entry, bool seg) {
+  gstring t;
+  t.set(p);
+  hexaretirix(&t);
+  t.cat(entry);
+  if (seg) {
+    chemieuxsegdec(out, t.adr());
+  } else {
+    chemieuxcasedec(out, t.adr());
+  }
+}
+
+void topochainesdebase() {
+  basestopo &b = bases();
+  if (b.faites) return;
+  b.faites = true;
+  b.coinsab.set("%,A,B");
+  b.coinsaf.set("%,A,F");
+  sanspourcent(b.coinsab.adr());
+  sanspourcent(b.coinsaf.adr());
+  gstring *l = b.listes;
+  listetournante(&l[kcases], ":AB", nullptr, 6, false);
+  listetournante(&l[kopposees], "C:AB", "E:AF", 3, false);
+  listeopposeesqvr(&l[kopposeesqvr]);
+  listetournante(&l[kvoisinescote], "B:AF", nullptr, 6, false);
+  listetournante(&l[kvoisinessommet], "A:AB", "A:AF", 6, false);
+  l[kdixhuit].set(l[kvoisinescote].adr(), l[kvoisinessommet].adr());
+  listetournante(&l[ksegint], ":A", nullptr, 6, true);
+  listetournante(&l[ksegext], "C:A", nullptr, 6, true);
+}
+
+const char *sixcasesdunhexa() { return baseliste(kcases); }
+const char *sixcasopposhexa() { return baseliste(kopposees); }
+const char *sixcasopposqvrky() { return baseliste(kopposeesqvr); }
+const char *sixvoisineshexapcote() { return baseliste(kvoisinescote); }
+const char *douzevoisineshexapsommet() { return baseliste(kvoisinessommet); }
+const char *dixhuitvoisineshexa() { return baseliste(kdixhuit); }
+const char *sixsegminternes() { return baseliste(ksegint); }
+const char *sixsegmexternes() { return baseliste(ksegext); }
+
+void globinitkybetopo() {
+  globinitcpplibspdeux();
+  topochainesdebase();
+}
+
+bool topopointcase(gstring *out, const char *c, bool *ab) {
+  out->clear();
+  size_t n = hvlen(c);
+  if (n < 3) return false;
+  const char *fin = c + n - 3;
+  bool estab = strugal(fin, ":AB");
+  if (!estab && !strugal(fin, ":AF")) return false;
+  if (ab) *ab = estab;
+  out->set(c);
+  keepleft(out->adr(), hvclamp16(n - 3));
+  return true;
+}
+
+void topocasespotcethexa(gstring *out, const char *p) { relatifs(out, p, sixcasesdunhexa()); }
+
+short nbrecasesreelleshexa(const char *p, lichaky *cells) {
+  short n = 0;
+  gstring nom;
+  parchamp(sixcasesdunhexa(), [&](const char *e) {
+    topocanon(&nom, p, e);
+    if (cells->trouvexact(nom.adr()) > 0) n++;
+  });
+  return n;
+}
+
+void topogivetroispointscase(gstring *out, const char *c) {
+  gstring point;
+  bool ab = false;
+  out->clear();
+  if (!topopointcase(&point, c, &ab)) return;
+  topochainesdebase();
+  relatifs(out, point.adr(), ab ? bases().coinsab.adr() : bases().coinsaf.adr());
+}
+
+void topocalculipoint(lichaky *points, lichaky *cells) {
+  points->clear();
+  gstring coins;
+  short n = cells->effectif();
+  for (short i = 1; i <= n; i++) {
+    topogivetroispointscase(&coins, cells->adr(i));
+    ajoutechamps(points, coins.adr());
+  }
+  points->trikilldoubles();
+}
+
+void topogivetroisvoisicase(gstring *out, const char *c) {
+  gstring point;
+  bool ab = false;
+  out->clear();
+  if (!topopointcase(&point, c, &ab)) return;
+  relatifs(out, point.adr(), ab ? ":AF,B:AF,C:AF" : ":AB,E:AB,F:AB");
+}
+
+void topogivedouzevoisicasenor(gstring *out, lichaky *, lichaky *cells, const char *c) {
+  gstring coins, six;
+  lichaky l;
+  topogivetroispointscase(&coins, c);
+  parchamp(coins.adr(), [&](const char *p) {
+    topocasespotcethexa(&six, p);
+    parchamp(six.adr(), [&](const char *x) {
+      if (cells->trouvexact(x) > 0) l.padd(x);
+    });
+  });
+  finvoisins(out, &l, c);
+}
+
+void topogivedouzevoisicaseqvr(gstring *out, lichaky *hexagons, const char *c) {
+  gstring coins, six;
+  lichaky l;
+  topogivetroispointscase(&coins, c);
+  parchamp(coins.adr(), [&](const char *p) {
+    if (hexagons->trouvexact(p) == 0) return;
+    topocasespotcethexa(&six, p);
+    ajoutechamps(&l, six.adr());
+  });
+  finvoisins(out, &l, c);
+}
+
+void topofuturvoisidouze(lichaky *normal, lichaky *qvr, lichaky *cells, lichaky *hexagons) {
+  normal->clear();
+  qvr->clear();
+  gstring v;
+  short n = cells->effectif();
+  for (short i = 1; i <= n; i++) {
+    const char *c = cells->adr(i);
+    topogivedouzevoisicasenor(&v, hexagons, cells, c);
+    normal->padd(c, ",  ", v.adr());
+    topogivedouzevoisicaseqvr(&v, hexagons, c);
+    qvr->padd(c, ",  ", v.adr());
+  }
+}
+
+void topocompletecases(lichaky *cells, lichaky *hexagons) {
+  gstring six;
+  short n = hexagons->effectif();
+  for (short i = 1; i <= n; i++) {
+    topocasespotcethexa(&six, hexagons->adr(i));
+    parchamp(six.adr(), [&](const char *x) { cells->paddone(x); });
+  }
+  cells->trikilldoubles();
+}
+
+namespace {
+
+// Sorts the points of a grid by their number of cells in the grid: six make
+// a complete hexagon, three to five a partial one.
+void ventile(lichaky *complete, lichaky *partial, lichaky *cells, lichaky *points,
+             bool sansdouble) {
+  short n = points->effectif();
+  for (short i = 1; i <= n; i++) {
+    const char *p = points->adr(i);
+    short k = nbrecasesreelleshexa(p, cells);
+    lichaky *dest = k == 6 ? complete : (k >= 3 ? partial : nullptr);
+    if (!dest) continue;
+    if (sansdouble) {
+      dest->paddone(p);
+    } else {
+      dest->padd(p);
+    }
+  }
+}
+
+}  // namespace
+
+void topoajoutcompartiels(lichaky *complete, lichaky *partial, lichaky *cells) {
+  lichaky points;
+  topocalculipoint(&points, cells);
+  partial->clear();
+  ventile(complete, partial, cells, &points, true);
+  complete->trikilldoubles();
+  partial->trikilldoubles();
+}
+
+void topovoisinspotcethexa(gstring *out, const char *p) { relatifs(out, p, "A,B,C,D,E,F,"); }
+
+void topovoisinsreelshexa(lichaky *out, lichaky *points, const char *p) {
+  out->clear();
+  gstring v;
+  topovoisinspotcethexa(&v, p);
+  parchamp(v.adr(), [&](const char *n) {
+    if (points->trouvexact(n) > 0) out->padd(n);
+  });
+}
+
+void topoventilhexas(lichaky *complete, lichaky *partial, lichaky *cells, lichaky *points) {
+  complete->clear();
+  partial->clear();
+  ventile(complete, partial, cells, points, false);
+}
+
+void topolisthexasvoisins(lichaky *pairs, lichaky *complete, lichaky *partial) {
+  pairs->clear();
+  gstring voisin, ligne;
+  short n = complete->effectif();
+  for (short i = 1; i <= n; i++) {
+    const char *h = complete->adr(i);
+    for (int d = 0; d < 6; d++) {
+      topocanon(&voisin, h, lettresdir[d]);
+      if (d < 3 && complete->trouvexact(voisin.adr()) > 0) {
+        ligne.set("cc:", h, ",");
+      } else if (!topotravenqvr && partial->trouvexact(voisin.adr()) > 0) {
+        ligne.set("cp:", h, ",");
+      } else {
+        continue;
+      }
+      ligne.cat(voisin.adr());
+      pairs->pinsertone(ligne.adr());
+    }
+  }
+  pairs->trialpha();
+}
+
+void topocrealistoppodemi(lichaky *out, lichaky *cells, lichaky *points) {
+  out->clear();
+  gstring motif, premiere, ligne, nom;
+  motif.set("B:AF,D:AB,D:AF,E:AB");
+  short n = points->effectif();
+  for (short i = 1; i <= n; i++) {
+    const char *p = points->adr(i);
+    for (int r = 0; r < 6; r++) {
+      int k = 0;
+      ligne.clear();
+      bool dedans = false;
+      parchamp(motif.adr(), [&](const char *e) {
+        topocanon(&nom, p, e);
+        if (k++ == 0) dedans = cells->trouvexact(nom.adr()) > 0;
+        ligne.cat(nom.adr(), ",");
+      });
+      if (dedans) out->padd(ligne.adr());
+      kyrotagausoixante(motif.adr());
+    }
+  }
+  out->trialpha();
+}
+
+void topocrealicasoppo(lichaky *pairs, lichaky *qvrpairs, lichaky *cells, lichaky *hexagons) {
+  pairs->clear();
+  qvrpairs->clear();
+  lichaky motif;
+  ajoutechamps(&motif, sixcasopposqvrky());
+  gstring un, deux, nom, ligne;
+  short n = hexagons->effectif();
+  for (short i = 1; i <= n; i++) {
+    const char *h = hexagons->adr(i);
+    for (short g = 0; g < 3; g++) {
+      short base = static_cast<short>(6 * g + 1);
+      topocanon(&un, h, motif.adr(base));
+      topocanon(&deux, h, motif.adr(static_cast<short>(base + 1)));
+      if (cells->trouvexact(un.adr()) == 0 || cells->trouvexact(deux.adr()) == 0) continue;
+      ligne.set(un.adr(), ",", deux.adr());
+      ligne.cat(",  hx=", vi(i));
+      pairs->padd(ligne.adr());
+      bool tous = true;
+      for (short k = 2; k < 6; k++) {
+        topocanon(&nom, h, motif.adr(static_cast<short>(base + k)));
+        if (hexagons->trouvexact(nom.adr()) == 0) tous = false;
+      }
+      if (tous) qvrpairs->padd(ligne.adr());
+    }
+  }
+}
+
+namespace {
+
+// True when every cell of the hexagon h is a cell of a listed hexagon
+// centred on a neighbour point of h.
+bool hexarecouvert(lichaky *hexagons, const char *h) {
+  lichaky centres, voisines;
+  gstring six;
+  topovoisinsreelshexa(&centres, hexagons, h);
+  short n = centres.effectif();
+  for (short i = 1; i <= n; i++) {
+    topocasespotcethexa(&six, centres.adr(i));
+    ajoutechamps(&voisines, six.adr());
+  }
+  voisines.trikilldoubles();
+  bool tout = true;
+  topocasespotcethexa(&six, h);
+  parchamp(six.adr(), [&](const char *c) {
+    if (voisines.trouvexact(c) == 0) tout = false;
+  });
+  return tout;
+}
+
+}  // namespace
+
+void toporetirhexastrop(lichaky *hexagons, lichaky *, paraliky *values) {
+  gstring v;
+  gstring code;
+  for (short i = hexagons->effectif(); i >= 1; i--) {
+    const char *h = hexagons->adr(i);
+    code.set(h, ":AB");
+    values->getparam(v, code.adr());
+    if (v.notempty()) continue;
+    code.set(h, ":AF");
+    values->getparam(v, code.adr());
+    if (v.notempty()) continue;
+    if (hexarecouvert(hexagons, h)) hexagons->kill(i);
+  }
+}
+
+namespace {
+
+// The compact normal form of a hexagon centre, read on the given path.
+void centrecompact(clakychemin *chemin, gstring *out, const char *h, const char *pas) {
+  gstring t;
+  t.set(h);
+  hexaretirix(&t);
+  t.cat(pas);
+  chemin->setchemin(t.adr());
+  chemin->givecompacte(out);
+}
+
+}  // namespace
+
+short clakychemin::valeurdeclasst(lichaky *hexagons) {
+  lichaky compacts;
+  gstring nom;
+  short n = hexagons->effectif();
+  for (short i = 1; i <= n; i++) {
+    centrecompact(this, &nom, hexagons->adr(i), "");
+    compacts.padd(nom.adr());
+  }
+  short m = 0;
+  for (short i = 1; i <= n; i++) {
+    short k = 0;
+    for (int d = 0; d < 6; d++) {
+      centrecompact(this, &nom, compacts.adr(i), lettresdir[d]);
+      if (compacts.trouvexact(nom.adr()) > 0) k++;
+    }
+    if (k > m) m = k;
+  }
+  return static_cast<short>(6 - m < 3 ? 6 - m : 3);
+}

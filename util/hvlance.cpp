@@ -1,0 +1,157 @@
+#include "hvlance.h"
+
+#include "gnomdefinor.h"
+#include "gstring.h"
+#include "hvdebut.h"
+#include "hvfichier.h"
+#include "hvos.h"
+#include "hvtexte.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+const char killexe[] = "killexe=";
+const int16_t pausekillexe = 300;
+
+// The bare file name with extension of a path.
+void nomfx(gstring &out, const char *path) {
+  gnomdefinor g;
+  g.setcomplet(path);
+  g.givefinom(out, "FX");
+}
+
+// The path of a file of the current folder, for starting it by its explicit
+// path.
+void cheminici(gstring &out, const char *nom) {
+  repertactu(out);
+  if (out.isempty()) return;
+  if (out.cara(static_cast<short>(out.len())) != '/') out.cat("/");
+  out.cat(nom);
+}
+
+// A name the system reads as a device, whatever its extension (CON.exe is
+// the console): CON, PRN, AUX, NUL, CLOCK$, CONIN$, CONOUT$, COM0-9, LPT0-9
+// (and the superscript digits 1 to 3).
+bool nomdevice(const char *name) {
+  size_t n = std::strcspn(name, ".");
+  while (n > 0 && name[n - 1] == ' ') --n;
+  gstring stem;
+  stem.set(name);
+  stem.adr()[n] = 0;
+  strmaju(stem.adr());
+  const char *s = stem.adr();
+  static const char *const seuls[] = {"CON", "PRN", "AUX", "NUL", "CLOCK$", "CONIN$", "CONOUT$"};
+  for (const char *d : seuls)
+    if (std::strcmp(s, d) == 0) return true;
+  if (n != 4 || (std::strncmp(s, "COM", 3) != 0 && std::strncmp(s, "LPT", 3) != 0)) return false;
+  unsigned char c = static_cast<unsigned char>(s[3]);
+  return (c >= '0' && c <= '9') || c == 0xB9 || c == 0xB2 || c == 0xB3;
+}
+
+// Characters that could make a file name stand for something else.
+bool caractereinterdit(unsigned char c) {
+  return c < 32 || c == 127 || std::strchr("/\\:*?\"'<>|", c) != nullptr;
+}
+
+// "killexe=" at the start of the command line: deletes the earlier copy of
+// this program that it names, when it may.
+void traitekillexe(const char *propre) {
+  gstring reste;
+  reste.set(licommande.adr());
+  reste.ltrim();
+  if (!debuli(reste.adr(), killexe)) return;
+  gstring ancien;
+  ancien.set(reste.adr() + std::strlen(killexe));
+  ancien.ltrim();
+  if (!nomkillexeok(ancien.adr(), propre) || !fichexiste(ancien.adr())) return;
+  if (!memesoctets(ancien.adr(), programmexe.adr())) return;
+  supprimefisiexiste(ancien.adr(), pausekillexe, 0);
+}
+
+}  // namespace
+
+bool nomkillexeok(const char *name, const char *propre) {
+  if (!name || !*name || !finli(name, ".exe")) return false;
+  for (const char *p = name; *p; ++p)
+    if (caractereinterdit(static_cast<unsigned char>(*p))) return false;
+  if (nomdevice(name)) return false;
+  return !strugal(name, propre ? propre : "");
+}
+
+bool memesoctets(const char *a, const char *b) {
+  std::FILE *fa = std::fopen(a, "rb");
+  if (!fa) return false;
+  std::FILE *fb = std::fopen(b, "rb");
+  if (!fb) {
+    std::fclose(fa);
+    return false;
+  }
+  static char ba[16384], bb[16384];
+  bool egaux = true;
+  for (;;) {
+    size_t na = std::fread(ba, 1, sizeof ba, fa);
+    size_t nb = std::fread(bb, 1, sizeof bb, fb);
+    if (na != nb || std::memcmp(ba, bb, na) != 0) {
+      egaux = false;
+      break;
+    }
+    if (na < sizeof ba) {
+      egaux = !std::ferror(fa) && !std::ferror(fb);
+      break;
+    }
+  }
+  std::fclose(fa);
+  std::fclose(fb);
+  return egaux;
+}
+
+bool lanceprog(const char *path, char attendre, const char *commande) {
+  if (!path || !*path) return false;
+  return hvoslance(path, commande ? commande : "", attendre != 0);
+}
+
+bool lanceprognowaitexit(const char *path, const char *commande) {
+  if (!lanceprog(path, 0, commande)) return false;
+  std::exit(0);
+}
+
+bool lanceprognowaitexit(const char *path) { return lanceprognowaitexit(path, ""); }
+
+bool supprimefisiexiste(const char *path, int16_t pause, char ecrase) {
+  if (!fichexiste(path)) return true;
+  if (pause > 0) hvossleep(static_cast<uint32_t>(pause));
+  if (ecrase)
+    ecrasefi(path);
+  else
+    fikill(path);
+  return !fichexiste(path);
+}
+
+bool controlenomexe(const char *attendu, char relance) {
+  gstring nom, voulu, propre;
+  nom.set(attendu);
+  if (!finli(nom.adr(), ".exe")) nom.cat(".exe");
+  nomfx(voulu, nom.adr());
+  nomfx(propre, programmexe.adr());
+  traitekillexe(propre.adr());
+  if (propre.uqual(voulu.adr())) return true;
+  if (!relance) return false;
+  // Copy only the running program itself, never another file that happens
+  // to carry its name in the current folder.
+  if (!hvossamefile(propre.adr(), programmexe.adr()) &&
+      !memesoctets(propre.adr(), programmexe.adr()))
+    return false;
+  if (!recopier(propre.adr(), voulu.adr())) return false;
+  gstring chemin, commande;
+  cheminici(chemin, voulu.adr());
+  commande.set(killexe, propre.adr());
+  return lanceprognowaitexit(chemin.adr(), commande.adr());
+}
+
+bool doshell(const char *commande, const char *arguments) {
+  if (!commande || !*commande) return false;
+  return hvosexecute(commande, arguments ? arguments : "", true);
+}
