@@ -124,6 +124,7 @@ void lichaky::parunekeepcroi(fnune fn) {
 static bool appliquedeux(lichaky &l, lichaky::fndeux fn2, bool tuer) {
   bool tue = false;
   for (short k = static_cast<short>(l.effectif() - 1); k >= 1; --k) {
+    if (!l.adr(static_cast<short>(k + 1))) continue;  // both items of the pair above went
     gstring a, b;
     a.set(l.adr(k));
     b.set(l.adr(static_cast<short>(k + 1)));

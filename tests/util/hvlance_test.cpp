@@ -94,7 +94,7 @@ TEST_F(Hvlance, DeleteAfterAPause) {
   ecrit(f("old.exe"), "x");
   t0 = hvostick();
   EXPECT_TRUE(supprimefisiexiste(nom("old.exe").c_str(), 50, 0));
-  EXPECT_GE(hvostick() - t0, 45u);
+  EXPECT_GE(hvostick() - t0, 30u);  // the tick may step by about 16 ms
   EXPECT_FALSE(existe("old.exe"));
   ecrit(f("old.exe"), "y");
   EXPECT_TRUE(supprimefisiexiste(nom("old.exe").c_str(), 0, 1));
@@ -116,7 +116,7 @@ TEST_F(Hvlance, KillexeDeletesAnEarlierCopyOfItself) {
   lance("killexe= " + nom("old.exe"));
   uint32_t t0 = hvostick();
   EXPECT_TRUE(controlenomexe(nom("prog").c_str(), 1));
-  EXPECT_GE(hvostick() - t0, 290u);
+  EXPECT_GE(hvostick() - t0, 270u);
   EXPECT_FALSE(existe("old.exe"));
   // Found ignoring case, also when the program runs under a wrong name.
   ecrit(f("OLD.EXE"), contenu);

@@ -1,0 +1,31 @@
+#include "popupfen.h"
+
+LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill,
+                  void (*draw)(HDC dc)) {
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      RECT r;
+      GetClientRect(hwnd, &r);
+      HBRUSH b = CreateSolidBrush(fill);
+      FillRect(dc, &r, b);
+      DeleteObject(b);
+      if (draw) draw(dc);
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
+      return 0;
+    case WM_CREATE:
+    case WM_DESTROY:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_CHAR:
+    case WM_COMMAND:
+    case WM_LBUTTONDOWN:
+      return 0;
+  }
+  return DefWindowProcA(hwnd, msg, wp, lp);
+}
