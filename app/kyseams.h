@@ -15,6 +15,13 @@
 // Kinds of message box (the toolkit's three wrappers).
 enum kyboitetype : short { kyboitenote = 0, kyboiteouinon = 1, kyboiteokannul = 2 };
 
+// Styles of a box, with the values of the Windows MB_ flags.
+constexpr int32_t kyboitehand = 0x10;
+constexpr int32_t kyboitequestion = 0x20;
+constexpr int32_t kyboiteexclamation = 0x30;
+constexpr int32_t kyboiteinformation = 0x40;
+constexpr int32_t kyboitedefbouton2 = 0x100;
+
 struct kyfenetre {
   // A beep of hz for ms milliseconds.
   void (*bip)(int32_t hz, int32_t ms);
