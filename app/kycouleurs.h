@@ -34,7 +34,7 @@ extern char aidacceptees;
 // The six candidate bits of a cell's mask, as the cell colouring tests them.
 extern flagfield flagada;
 
-// Colours of the cell the current digit fits, when the aid is on.
+// Background of a cell that the current digit fits, while the aid is on.
 constexpr int couleuraide = 0x7FFF7F;
 
 // Start-up colours.

@@ -8,20 +8,20 @@
 
 // Numbers of the messages.
 enum kymessage : short {
-  msgfleches = 2,      // help on the scroll arrows
-  msginfomarques = 3,  // information, fourth box
-  msgcharger = 4,      // question before loading grid data
-  msgrecharger = 5,    // question before reloading grid data, the grid in play
-  msgbravo = 6,        // a solved grid: data is its number
-  msginfogrille = 7,   // information, first box: data the name, extra the cells
-  msgpause = 8,
-  msgquitter = 9,
-  msgrefixe = 10,  // back to the givens
-  msgenregistrer = 11,
-  msgsauverbravo = 12,
-  msginfoboutons = 13,   // information, fifth box
-  msginfochiffres = 14,  // information, third box
-  msginforegle = 15,     // information, second box
+  msgfleches = 2,        // help on the scroll arrows
+  msginfomarques = 3,    // information, fourth box: candidate marks
+  msgcharger = 4,        // question before loading a grid (data: its number)
+  msgrecharger = 5,      // question before reloading the grid in play (data: its number)
+  msgbravo = 6,          // a solved grid (data: its number)
+  msginfogrille = 7,     // information, first box (data: the grid's name, extra: its cells)
+  msgpause = 8,          // question before pausing
+  msgquitter = 9,        // question before leaving the game
+  msgrefixe = 10,        // question before going back to the givens
+  msgenregistrer = 11,   // question before saving
+  msgsauverbravo = 12,   // question whether to save after solving
+  msginfoboutons = 13,   // information, fifth box: buttons and clock
+  msginfochiffres = 14,  // information, third box: writing and erasing digits
+  msginforegle = 15,     // information, second box: the rule
 };
 
 // Sets out to the text of message number, filled with data and extra
