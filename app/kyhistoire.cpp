@@ -1,7 +1,6 @@
 #include "kyhistoire.h"
 
 #include "hvcompare.h"
-#include "hvheap.h"
 #include "hvnombre.h"
 #include "hvvirgule.h"
 #include "kyseams.h"

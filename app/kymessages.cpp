@@ -125,6 +125,7 @@ void ajoute(gstring &out, const morceau &m, const char *data, const char *plus) 
 }  // namespace
 
 void createmsg(gstring *out, short number, const char *data, const char *extra) {
+  if (!out) return;
   out->clear();
   if (number < premier || number > dernier) return;
   if (!data) data = "";
