@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gstring.h"
+#include "lichaky.h"
 
 // Calls fn with each field of a comma list, in order; empty fields between
 // commas count, a final comma adds none, the empty text has no field.
@@ -23,6 +24,13 @@ void parchamp(const char *liste, F fn) {
     champ.clear();
     if (*p == 0) break;
   }
+}
+
+// Calls fn with the text of each item of a list, first to last, walking the
+// chain once; fn must leave that list unchanged.
+template <typename F>
+void parnoms(const lichaky *l, F fn) {
+  for (const lichaky::lxnoeud *n = l->head; n; n = n->next) fn(static_cast<const char *>(n->text));
 }
 
 // The canonical expanded name of the object named entry relative to the

@@ -22,10 +22,9 @@ int directionseg(const char *seg) {
 // by two hexagons once, sides once per hexagon.
 void aretes(lichaky *hexagons, const char *base, lichaky *pardir, bool unefois) {
   gstring nom;
-  short n = hexagons->effectif();
-  for (short i = 1; i <= n; i++) {
+  parnoms(hexagons, [&](const char *h) {
     parchamp(base, [&](const char *e) {
-      topocanon(&nom, hexagons->adr(i), e);
+      topocanon(&nom, h, e);
       int d = directionseg(nom.adr());
       if (d < 0) return;
       if (unefois) {
@@ -34,7 +33,7 @@ void aretes(lichaky *hexagons, const char *base, lichaky *pardir, bool unefois) 
         pardir[d].pinsert(nom.adr());
       }
     });
-  }
+  });
 }
 
 }  // namespace
@@ -146,13 +145,12 @@ void topocasesautourgri(lichaky *enclosed, lichaky *exterior, lichaky *cells, li
   exterior->clear();
   lichaky &ring = *enclosed;
   gstring nom;
-  short n = hexagons->effectif();
-  for (short i = 1; i <= n; i++) {
+  parnoms(hexagons, [&](const char *h) {
     parchamp(dixhuitvoisineshexa(), [&](const char *e) {
-      topocanon(&nom, hexagons->adr(i), e);
+      topocanon(&nom, h, e);
       if (cells->trouvexact(nom.adr()) == 0) ring.padd(nom.adr());
     });
-  }
+  });
   ring.trikilldoubles();
   static const char *const secteurs[6] = {"AB", "BC", "CD", "DE", "EF", "FA"};
   for (const char *s : secteurs)

@@ -109,7 +109,7 @@ short clagravec::posichemin(const char *path, bool y) {
   int64_t s = 0;
   for (const char *p = path; p && *p && *p != ':'; p++) {
     // Anything that names no vector of the table is passed over.
-    int i = carmaju(*p) - 'A';
+    int i = static_cast<unsigned char>(carmaju(*p)) - 'A';
     if (i < 0 || i >= nbrec) continue;
     s += y ? tabvec[i].y : tabvec[i].x;
   }

@@ -104,6 +104,14 @@ void kymasquesprets() {
   masquesprets = true;
 }
 
+namespace {
+
+// Code that reads the tables directly finds them filled even before the
+// start-up hook has run.
+const bool remplisauchargement = (kymasquesprets(), true);
+
+}  // namespace
+
 void globinitkycalcul() {
   globinitkybetopo();
   kymasquesprets();

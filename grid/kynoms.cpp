@@ -101,24 +101,6 @@ short kyrotasoixantescargot(char *text) {
 
 namespace {
 
-// A direction table, filled on its first use from the image of
-// "ABCDEF-abcdef" that its maker writes.
-struct tabledirections {
-  clatraducara table;
-  bool prete = false;
-};
-
-void traduit(tabledirections &t, void (*image)(char *), char *text) {
-  if (!t.prete) {
-    char img[sizeof xabcdefmajmi];
-    std::memcpy(img, xabcdefmajmi, sizeof img);
-    image(img);
-    t.table.settable(xabcdefmajmi, img);
-    t.prete = true;
-  }
-  t.table.translat(text);
-}
-
 void imagesoixante(char *img) { kyrotasoixantescargot(img); }
 
 void imagecentvingt(char *img) {
@@ -135,32 +117,37 @@ void imagehoriz(char *img) { std::memcpy(img, "DCBAFE-DCBAFE", sizeof xabcdefmaj
 
 void imageverti(char *img) { std::memcpy(img, "AFEDCB-AFEDCB", sizeof xabcdefmajmi); }
 
+// The five direction tables: +60, +120 and 180 degrees, the mirrors x -> -x
+// and y -> -y. Each is filled on its first use from the image of
+// "ABCDEF-abcdef" that its maker writes.
+enum { rotakysoixante, rotakycentvingt, rotakydemitour, symexaghoriz, symexagverti, nbtables };
+
+void traduit(int quelle, char *text) {
+  static clatraducara tables[nbtables];
+  static bool pretes[nbtables] = {};
+  static void (*const images[nbtables])(char *) = {imagesoixante, imagecentvingt, imagedemitour,
+                                                   imagehoriz, imageverti};
+  if (!pretes[quelle]) {
+    char img[sizeof xabcdefmajmi];
+    std::memcpy(img, xabcdefmajmi, sizeof img);
+    images[quelle](img);
+    tables[quelle].settable(xabcdefmajmi, img);
+    pretes[quelle] = true;
+  }
+  tables[quelle].translat(text);
+}
+
 }  // namespace
 
-void kyrotagausoixante(char *text) {
-  static tabledirections rotakysoixante;
-  traduit(rotakysoixante, imagesoixante, text);
-}
+void kyrotagausoixante(char *text) { traduit(rotakysoixante, text); }
 
-void kyrotagaucentvingt(char *text) {
-  static tabledirections rotakycentvingt;
-  traduit(rotakycentvingt, imagecentvingt, text);
-}
+void kyrotagaucentvingt(char *text) { traduit(rotakycentvingt, text); }
 
-void kyrotacentquatrevingt(char *text) {
-  static tabledirections rotakydemitour;
-  traduit(rotakydemitour, imagedemitour, text);
-}
+void kyrotacentquatrevingt(char *text) { traduit(rotakydemitour, text); }
 
-void kysymethoriz(char *text) {
-  static tabledirections symexaghoriz;
-  traduit(symexaghoriz, imagehoriz, text);
-}
+void kysymethoriz(char *text) { traduit(symexaghoriz, text); }
 
-void kysymetverti(char *text) {
-  static tabledirections symexagverti;
-  traduit(symexagverti, imageverti, text);
-}
+void kysymetverti(char *text) { traduit(symexagverti, text); }
 
 void kydecalage(gstring *out, const char *name, const char *shift) { out->set(shift, name); }
 
@@ -179,11 +166,12 @@ namespace {
 
 void paritem(lichaky *list, void (*fn)(gstring *)) {
   gstring t;
-  short n = list->effectif();
-  for (short i = 1; i <= n; i++) {
-    t.set(list->adr(i));
+  int n = list->effectif();
+  for (int i = 1; i <= n; i++) {
+    short k = static_cast<short>(i);
+    t.set(list->adr(k));
     fn(&t);
-    list->modif(i, t.adr());
+    list->modif(k, t.adr());
   }
 }
 

@@ -193,11 +193,10 @@ void topogivetroispointscase(gstring *out, const char *c) {
 void topocalculipoint(lichaky *points, lichaky *cells) {
   points->clear();
   gstring coins;
-  short n = cells->effectif();
-  for (short i = 1; i <= n; i++) {
-    topogivetroispointscase(&coins, cells->adr(i));
+  parnoms(cells, [&](const char *c) {
+    topogivetroispointscase(&coins, c);
     ajoutechamps(points, coins.adr());
-  }
+  });
   points->trikilldoubles();
 }
 
@@ -238,23 +237,20 @@ void topofuturvoisidouze(lichaky *normal, lichaky *qvr, lichaky *cells, lichaky 
   normal->clear();
   qvr->clear();
   gstring v;
-  short n = cells->effectif();
-  for (short i = 1; i <= n; i++) {
-    const char *c = cells->adr(i);
+  parnoms(cells, [&](const char *c) {
     topogivedouzevoisicasenor(&v, hexagons, cells, c);
     normal->padd(c, ",  ", v.adr());
     topogivedouzevoisicaseqvr(&v, hexagons, c);
     qvr->padd(c, ",  ", v.adr());
-  }
+  });
 }
 
 void topocompletecases(lichaky *cells, lichaky *hexagons) {
   gstring six;
-  short n = hexagons->effectif();
-  for (short i = 1; i <= n; i++) {
-    topocasespotcethexa(&six, hexagons->adr(i));
+  parnoms(hexagons, [&](const char *h) {
+    topocasespotcethexa(&six, h);
     parchamp(six.adr(), [&](const char *x) { cells->paddone(x); });
-  }
+  });
   cells->trikilldoubles();
 }
 
@@ -264,18 +260,16 @@ namespace {
 // a complete hexagon, three to five a partial one.
 void ventile(lichaky *complete, lichaky *partial, lichaky *cells, lichaky *points,
              bool sansdouble) {
-  short n = points->effectif();
-  for (short i = 1; i <= n; i++) {
-    const char *p = points->adr(i);
+  parnoms(points, [&](const char *p) {
     short k = nbrecasesreelleshexa(p, cells);
     lichaky *dest = k == 6 ? complete : (k >= 3 ? partial : nullptr);
-    if (!dest) continue;
+    if (!dest) return;
     if (sansdouble) {
       dest->paddone(p);
     } else {
       dest->padd(p);
     }
-  }
+  });
 }
 
 }  // namespace
@@ -309,9 +303,7 @@ void topoventilhexas(lichaky *complete, lichaky *partial, lichaky *cells, lichak
 void topolisthexasvoisins(lichaky *pairs, lichaky *complete, lichaky *partial) {
   pairs->clear();
   gstring voisin, ligne;
-  short n = complete->effectif();
-  for (short i = 1; i <= n; i++) {
-    const char *h = complete->adr(i);
+  parnoms(complete, [&](const char *h) {
     for (int d = 0; d < 6; d++) {
       topocanon(&voisin, h, lettresdir[d]);
       if (d < 3 && complete->trouvexact(voisin.adr()) > 0) {
@@ -324,17 +316,15 @@ void topolisthexasvoisins(lichaky *pairs, lichaky *complete, lichaky *partial) {
       ligne.cat(voisin.adr());
       pairs->pinsertone(ligne.adr());
     }
-  }
+  });
   pairs->trialpha();
 }
 
 void topocrealistoppodemi(lichaky *out, lichaky *cells, lichaky *points) {
   out->clear();
-  gstring motif, premiere, ligne, nom;
+  gstring motif, ligne, nom;
   motif.set("B:AF,D:AB,D:AF,E:AB");
-  short n = points->effectif();
-  for (short i = 1; i <= n; i++) {
-    const char *p = points->adr(i);
+  parnoms(points, [&](const char *p) {
     for (int r = 0; r < 6; r++) {
       int k = 0;
       ligne.clear();
@@ -347,7 +337,7 @@ void topocrealistoppodemi(lichaky *out, lichaky *cells, lichaky *points) {
       if (dedans) out->padd(ligne.adr());
       kyrotagausoixante(motif.adr());
     }
-  }
+  });
   out->trialpha();
 }
 
@@ -357,16 +347,16 @@ void topocrealicasoppo(lichaky *pairs, lichaky *qvrpairs, lichaky *cells, lichak
   lichaky motif;
   ajoutechamps(&motif, sixcasopposqvrky());
   gstring un, deux, nom, ligne;
-  short n = hexagons->effectif();
-  for (short i = 1; i <= n; i++) {
-    const char *h = hexagons->adr(i);
+  int numero = 0;
+  parnoms(hexagons, [&](const char *h) {
+    numero++;
     for (short g = 0; g < 3; g++) {
       short base = static_cast<short>(6 * g + 1);
       topocanon(&un, h, motif.adr(base));
       topocanon(&deux, h, motif.adr(static_cast<short>(base + 1)));
       if (cells->trouvexact(un.adr()) == 0 || cells->trouvexact(deux.adr()) == 0) continue;
       ligne.set(un.adr(), ",", deux.adr());
-      ligne.cat(",  hx=", vi(i));
+      ligne.cat(",  hx=", vi(numero));
       pairs->padd(ligne.adr());
       bool tous = true;
       for (short k = 2; k < 6; k++) {
@@ -375,7 +365,7 @@ void topocrealicasoppo(lichaky *pairs, lichaky *qvrpairs, lichaky *cells, lichak
       }
       if (tous) qvrpairs->padd(ligne.adr());
     }
-  }
+  });
 }
 
 namespace {
@@ -386,11 +376,10 @@ bool hexarecouvert(lichaky *hexagons, const char *h) {
   lichaky centres, voisines;
   gstring six;
   topovoisinsreelshexa(&centres, hexagons, h);
-  short n = centres.effectif();
-  for (short i = 1; i <= n; i++) {
-    topocasespotcethexa(&six, centres.adr(i));
+  parnoms(&centres, [&](const char *c) {
+    topocasespotcethexa(&six, c);
     ajoutechamps(&voisines, six.adr());
-  }
+  });
   voisines.trikilldoubles();
   bool tout = true;
   topocasespotcethexa(&six, h);
@@ -434,19 +423,18 @@ void centrecompact(clakychemin *chemin, gstring *out, const char *h, const char 
 short clakychemin::valeurdeclasst(lichaky *hexagons) {
   lichaky compacts;
   gstring nom;
-  short n = hexagons->effectif();
-  for (short i = 1; i <= n; i++) {
-    centrecompact(this, &nom, hexagons->adr(i), "");
+  parnoms(hexagons, [&](const char *h) {
+    centrecompact(this, &nom, h, "");
     compacts.padd(nom.adr());
-  }
+  });
   short m = 0;
-  for (short i = 1; i <= n; i++) {
+  parnoms(&compacts, [&](const char *h) {
     short k = 0;
     for (int d = 0; d < 6; d++) {
-      centrecompact(this, &nom, compacts.adr(i), lettresdir[d]);
+      centrecompact(this, &nom, h, lettresdir[d]);
       if (compacts.trouvexact(nom.adr()) > 0) k++;
     }
     if (k > m) m = k;
-  }
+  });
   return static_cast<short>(6 - m < 3 ? 6 - m : 3);
 }

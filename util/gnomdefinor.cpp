@@ -136,21 +136,11 @@ char *gnomdefinor::givefinom(gstring &out, const char *codes) const {
   return out.adr();
 }
 
-// Copies text into buf, cut to size - 1 characters; false when cut.
-static bool copiebornee(char *buf, size_t size, const char *text) {
-  if (size == 0) return false;
-  size_t n = hvlen(text);
-  bool entier = n < size;
-  if (!entier) n = size - 1;
-  std::memcpy(buf, text, n);
-  buf[n] = 0;
-  return entier;
-}
 
 bool gnomdefinor::ecrifinom(char *buf, size_t size, const char *codes) const {
   gstring g;
   givefinom(g, codes);
-  return copiebornee(buf, size, g.adr());
+  return composermax(buf, size, g.adr());
 }
 
 char gnomdefinor::lettredunite() const { return unite[0] ? carmaju(unite[0]) : 0; }
@@ -222,7 +212,7 @@ char *composefi(gstring &out, const char *dossier, const char *nom) {
 bool composefi(char *buf, size_t size, const char *dossier, const char *nom) {
   gstring g;
   composefi(g, dossier, nom);
-  return copiebornee(buf, size, g.adr());
+  return composermax(buf, size, g.adr());
 }
 
 char *heapcomposefi(const char *dossier, const char *nom) {

@@ -81,11 +81,6 @@ char *decrypkybe(const char *text) {
   return pairimpairoff(kybecrypzone);
 }
 
-const char *decrypdans(gstring &out, const char *text) {
-  out.set(decrypkybe(text));
-  return out.adr();
-}
-
 const char *noncrypte(const char *text) { return text; }
 
 // The three further decoders. A byte that turns into 0 ends the text there.

@@ -14,7 +14,8 @@
 class gstring;
 
 // Receives every text that decrypkybe unscrambles; the next call overwrites
-// it. A stored text holds at most 151 characters.
+// it (givedecrypkybe, hvpartage.h, copies the result into a string). A
+// stored text holds at most 151 characters.
 extern char kybecrypzone[152];
 
 // Version of the scrambling, recorded in the user settings file.
@@ -27,10 +28,6 @@ extern const char xdiv[10];
 // Copies the stored text (at most 151 characters) into kybecrypzone,
 // unscrambles it there and returns the buffer.
 char *decrypkybe(const char *text);
-
-// The same, copied at once into out (the shared buffer is not kept); returns
-// out's text.
-const char *decrypdans(gstring &out, const char *text);
 
 // A text stored plain: returned unchanged.
 const char *noncrypte(const char *text);

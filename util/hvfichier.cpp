@@ -26,6 +26,10 @@ static void finligne(FILE *f, int fin) {
 }
 
 char *heaplinputrois(FILE *f, char &eof, const char *defaut) {
+  if (!f) {  // a file that could not be opened reads as empty
+    eof = 1;
+    return heapnew(defaut);
+  }
   std::string ligne;
   bool finfichier = false;
   for (;;) {
@@ -65,6 +69,7 @@ static void ecritexte(FILE *f, const char *t) {
 }
 
 void ecriligz(short crlf, FILE *f, const char *a, const char *b, const char *c) {
+  if (!f) return;
   ecritexte(f, a);
   ecritexte(f, b);
   ecritexte(f, c);
@@ -112,6 +117,7 @@ bool recopier(const char *from, const char *to) {
 }
 
 int32_t hvlof(FILE *f) {
+  if (!f) return 0;
   long ici = std::ftell(f);
   if (ici < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
   long fin = std::ftell(f);

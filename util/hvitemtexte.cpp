@@ -52,12 +52,7 @@ void hvliste::gpopto(gstring &g) { g.affect(pop()); }
 
 void hvliste::xpopto(char *buf, size_t size) {
   char *t = pop();
-  if (size > 0) {
-    size_t n = hvlen(t);
-    if (n > size - 1) n = size - 1;
-    for (size_t i = 0; i < n; ++i) buf[i] = t[i];
-    buf[n] = 0;
-  }
+  composermax(buf, size, t);
   deletechaine(t);
 }
 

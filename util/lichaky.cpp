@@ -141,12 +141,7 @@ void lichaky::gpopto(gstring &g) { g.affect(pop()); }
 
 void lichaky::xpopto(char *buf, size_t size) {
   char *t = pop();
-  if (size > 0) {
-    size_t n = hvlen(t);
-    if (n > size - 1) n = size - 1;
-    for (size_t i = 0; i < n; ++i) buf[i] = t[i];
-    buf[n] = 0;
-  }
+  composermax(buf, size, t);
   deletechaine(t);
 }
 

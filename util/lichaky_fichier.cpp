@@ -43,13 +43,16 @@ void lichaky::copycreafile(const char *path) const {
   std::fclose(f);
 }
 
+// Without a stream nothing is popped, so that no item is lost.
 void lichaky::poptofile(FILE *f) {
+  if (!f) return;
   char *t = pop();
   ecriligne(f, t);
   deletechaine(t);
 }
 
 void lichaky::movetofile(FILE *f) {
+  if (!f) return;
   copyaddtofile(f);
   clear();
 }

@@ -113,8 +113,12 @@ void lichaky::parunekeepdec(fnune fn) {
 }
 
 void lichaky::parunekeepcroi(fnune fn) {
-  short total = effectif();
-  for (short n = 1; n <= total; ++n) appliqueune(*this, n, fn);
+  for (lxnoeud *p = head; p; p = p->next) {
+    gstring g;
+    g.set(p->text);
+    fn(g);
+    heapchange(&p->text, g.adr());
+  }
 }
 
 // Pairs (k, k+1) from the last pair to the first. fn2's result r: 2 or more

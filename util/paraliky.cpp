@@ -169,5 +169,6 @@ void paraliky::killtoudata(const char *v) {
 
 void paraliky::giveall(const char *prefix, lichaky &l) const {
   short total = effectif();  // l may be this list
-  for (short n = 1; n <= total; ++n) l.padd(prefix, adr(n));
+  lxnoeud *p = head;
+  for (short n = 0; p && n < total; ++n, p = p->next) l.padd(prefix, p->text);
 }

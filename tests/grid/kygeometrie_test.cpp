@@ -78,6 +78,12 @@ TEST(Geometrie, EqualAngles) {
   g.setangle(90);
   const attendu t[] = {{0, 10}, {-10, 0}, {0, -10}, {10, 0}};
   verifie(g, t, 4, true);
+  // With many directions the letters go on past Z: a byte above 127 names
+  // the record whose letter it is, on every compiler.
+  g.setbase(200, 100);
+  ASSERT_EQ(g.givevec(128)->nom[0], '\xC1');
+  EXPECT_EQ(g.posicheminx("\xC1"), g.givevec(128)->x);
+  EXPECT_EQ(g.posicheminy("A\xC1"), g.givevec(0)->y + g.givevec(128)->y);
   g.setbase(3, 20);
   const attendu trois[] = {{20, 0}, {-10, 17}, {-10, -17}};
   g.setangle(0);

@@ -5,23 +5,15 @@
 
 #include <string>
 
+#include "kychamps.h"
 #include "lichaky.h"
 
-// A list holding the fields of a comma list ("" is one empty field when
-// alone, so that the origin can be listed).
+// A list holding the fields of a comma list; the empty text is one empty
+// field, so that the origin alone can be listed.
 inline void remplit(lichaky &l, const char *liste) {
   l.clear();
-  std::string champ;
-  for (const char *p = liste;; p++) {
-    if (*p == ',' || *p == 0) {
-      if (*p == 0 && champ.empty() && p != liste && p[-1] == ',') break;
-      l.padd(champ.c_str());
-      champ.clear();
-      if (*p == 0) break;
-    } else {
-      champ += *p;
-    }
-  }
+  if (!*liste) l.padd("");
+  parchamp(liste, [&l](const char *champ) { l.padd(champ); });
 }
 
 // The items of a list as a comma list, each followed by ",".

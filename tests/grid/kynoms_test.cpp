@@ -80,6 +80,11 @@ TEST(Noms, SuffixRewriting) {
   EXPECT_STREQ(g.adr(), "ABE:AB");
   normafincase(&g, "AB");
   EXPECT_STREQ(g.adr(), "AB");
+  // The suffix is sorted as signed bytes: a byte above 127 comes first.
+  normafincase(&g, "AB:C\xE9");
+  EXPECT_STREQ(g.adr(),
+               "AB:\xE9"
+               "C");
   normafinseg(&g, "D:AA");
   EXPECT_STREQ(g.adr(), "D:AA");  // a run is left alone
   normafinseg(&g, ":D");
@@ -163,4 +168,16 @@ TEST(Noms, ShiftAndHexagonPrefix) {
   EXPECT_STREQ(l.adr(1), "A");
   EXPECT_STREQ(l.adr(2), "B");
   EXPECT_STREQ(l.adr(3), "");
+}
+
+// A name far longer than any grid uses is read to the step bound, never past
+// it, and turned whole.
+TEST(Noms, VeryLongNames) {
+  std::string nom(40000, 'a');
+  nom += ":ba";
+  std::string t = canon('D', nom.c_str());
+  EXPECT_EQ(t, std::string(kypasmax, 'A') + ":ab");  // the suffix is sorted, not folded
+  EXPECT_EQ(canon('C', nom.c_str()).size(), 2u * 3641 + 3);
+  std::string tourne = traduit(kyrotagausoixante, nom.c_str());
+  EXPECT_EQ(tourne, std::string(40000, 'B') + ":CB");
 }

@@ -14,6 +14,15 @@ std::string traduit(const clatraducara &t, const char *texte) {
   return s;
 }
 
+// The printable part of the table as "from|to".
+std::string paires(const clatraducara &t) {
+  gstring de, vers;
+  de.set("x");
+  vers.set("y");
+  t.givetrachaines(de, vers);
+  return std::string(de.adr()) + "|" + vers.adr();
+}
+
 }  // namespace
 
 TEST(Clatraducara, NewTableIsTheIdentityOverAllBytes) {
@@ -22,12 +31,7 @@ TEST(Clatraducara, NewTableIsTheIdentityOverAllBytes) {
   for (int b = 1; b < 256; ++b) tous += static_cast<char>(b);
   EXPECT_EQ(traduit(t, tous.c_str()), tous);
   EXPECT_TRUE(t.isinversable());
-  gstring de, vers;
-  de.set("x");
-  vers.set("y");
-  t.givetrachaines(de, vers);
-  EXPECT_STREQ(de.adr(), "");
-  EXPECT_STREQ(vers.adr(), "");
+  EXPECT_EQ(paires(t), "|");
 }
 
 TEST(Clatraducara, SwapPairTranslatesAndStaysAPermutation) {
@@ -37,10 +41,7 @@ TEST(Clatraducara, SwapPairTranslatesAndStaysAPermutation) {
   EXPECT_EQ(t.translat(texte), 3);
   EXPECT_STREQ(texte, "BAC");
   EXPECT_TRUE(t.isinversable());
-  gstring de, vers;
-  t.givetrachaines(de, vers);
-  EXPECT_STREQ(de.adr(), "AB");
-  EXPECT_STREQ(vers.adr(), "BA");
+  EXPECT_EQ(paires(t), "AB|BA");
 }
 
 TEST(Clatraducara, RefusedPairsChangeNothing) {
@@ -75,10 +76,7 @@ TEST(Clatraducara, HighBytesAreUnsignedIndexes) {
   t.settable("\xE9\xFF", "e\x80");
   EXPECT_EQ(traduit(t, "\xE9t\xE9\xFF"), "ete\x80");
   EXPECT_EQ(t.entree(0xE9), 'e');
-  gstring de, vers;
-  t.givetrachaines(de, vers);
-  EXPECT_STREQ(de.adr(), "\xE9\xFF");
-  EXPECT_STREQ(vers.adr(), "e\x80");
+  EXPECT_EQ(paires(t), "\xE9\xFF|e\x80");
 }
 
 TEST(Clatraducara, PrintablePartLeavesOutControlTargets) {
@@ -86,10 +84,7 @@ TEST(Clatraducara, PrintablePartLeavesOutControlTargets) {
   t.pokechar('A', '\n');
   t.pokechar('\t', 'B');
   t.pokechar('C', 'D');
-  gstring de, vers;
-  t.givetrachaines(de, vers);
-  EXPECT_STREQ(de.adr(), "C");
-  EXPECT_STREQ(vers.adr(), "D");
+  EXPECT_EQ(paires(t), "C|D");
 }
 
 TEST(Clatraducara, ThreeTextFormSetsThenTranslates) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fichiertest.h"
+#include "heaptext.h"
 #include "hvfichier.h"
 #include "hvtexte.h"
 
@@ -149,9 +150,7 @@ TEST(Gnomdefinor, PathFunctions) {
   };
   for (const cas &c : table) {
     EXPECT_STREQ(composefi(out, c.dossier, c.nom), c.attendu) << c.dossier << "|" << c.nom;
-    char *h = heapcomposefi(c.dossier, c.nom);
-    EXPECT_STREQ(h, c.attendu);
-    deletechaine(h);
+    EXPECT_EQ(heaptext(heapcomposefi(c.dossier, c.nom)), c.attendu);
   }
   char buf[6];
   EXPECT_FALSE(composefi(buf, sizeof buf, "dir", "x.txt"));

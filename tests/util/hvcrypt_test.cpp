@@ -3,6 +3,7 @@
 
 #include "clatraducara.h"
 #include "gstring.h"
+#include "hvpartage.h"
 #include "kybetextes.h"
 
 #include <gtest/gtest.h>
@@ -73,20 +74,19 @@ TEST(Hvcrypt, SubstitutionMapsSecondAlphabetToFirst) {
   EXPECT_EQ(applique(kybevigeneroff, " \"$\x01\xFF"), " \"$\x01\xFF");
 }
 
-TEST(Hvcrypt, HalvesStep) {
-  EXPECT_EQ(applique(inversemoities, ""), "");
-  EXPECT_EQ(applique(inversemoities, "ab"), "ab");
-  EXPECT_EQ(applique(inversemoities, "abc"), "acb");
-  EXPECT_EQ(applique(inversemoities, "abcdef"), "cbafed");
-  EXPECT_EQ(applique(inversemoities, "abcdefg"), "cbagfed");
-}
-
-TEST(Hvcrypt, OddEvenStep) {
-  EXPECT_EQ(applique(pairimpairoff, "a"), "a");
-  EXPECT_EQ(applique(pairimpairoff, "ab"), "ba");
-  EXPECT_EQ(applique(pairimpairoff, "abc"), "bac");
-  EXPECT_EQ(applique(pairimpairoff, "abcdef"), "daebfc");
-  EXPECT_EQ(applique(pairimpairoff, "abcdefg"), "daebfcg");
+TEST(Hvcrypt, PositionSteps) {
+  const struct {
+    const char *texte, *moities, *pairimpair;
+  } cas[] = {{"", "", ""},
+             {"a", "a", "a"},
+             {"ab", "ab", "ba"},
+             {"abc", "acb", "bac"},
+             {"abcdef", "cbafed", "daebfc"},
+             {"abcdefg", "cbagfed", "daebfcg"}};
+  for (const auto &c : cas) {
+    EXPECT_EQ(applique(inversemoities, c.texte), c.moities) << c.texte;
+    EXPECT_EQ(applique(pairimpairoff, c.texte), c.pairimpair) << c.texte;
+  }
 }
 
 TEST(Hvcrypt, ShortTextsFollowTheSteps) {
@@ -106,7 +106,7 @@ TEST(Hvcrypt, ShortTextsFollowTheSteps) {
 TEST(Hvcrypt, SharedBufferIsOverwrittenAndCopiedByTheHelper) {
   gstring garde;
   const char *p1 = decrypkybe(kyc_txessai);
-  EXPECT_STREQ(decrypdans(garde, kyc_txok), "OK");
+  EXPECT_STREQ(givedecrypkybe(garde, kyc_txok), "OK");
   const char *p2 = decrypkybe(kyc_txabc);
   EXPECT_EQ(p1, p2);
   EXPECT_EQ(p1, kybecrypzone);

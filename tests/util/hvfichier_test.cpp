@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fichiertest.h"
+#include "heaptext.h"
 #include "hvtexte.h"
 
 namespace {
@@ -24,9 +25,7 @@ std::vector<std::string> lignesde(const std::string &octets) {
   EXPECT_TRUE(openin(f, nom, eof));
   EXPECT_EQ(eof, 0);
   for (int garde = 0; garde < 1000; ++garde) {
-    char *t = heaplinputrois(f, eof, "DEF");
-    std::string s(t);
-    deletechaine(t);
+    std::string s = heaptext(heaplinputrois(f, eof, "DEF"));
     if (eof) {
       EXPECT_EQ(s, "DEF");
       break;
@@ -92,6 +91,12 @@ TEST(FichierLecture, LastLineWithoutEndKeepsFlagUntilNextRead) {
   EXPECT_FALSE(openin(g2, "hvfichier_absent.tmp", eof));
   EXPECT_EQ(g2, nullptr);
   EXPECT_EQ(eof, 0);
+  // Reading a stream that could not be opened meets the end at once.
+  g.filinput(g2, eof);
+  EXPECT_STREQ(g.adr(), "");
+  EXPECT_EQ(eof, 1);
+  ecriligne(g2, "nothing");
+  EXPECT_EQ(hvlof(g2), 0);
 }
 
 TEST(FichierEcriture, EveryLineEndsWithCrLf) {

@@ -5,25 +5,8 @@
 
 #include <string>
 
+#include "heaptext.h"
 #include "hvtexte.h"
-
-namespace {
-
-std::string popped(hvliste &l) {
-  char *t = l.pop();
-  std::string s(t);
-  deletechaine(t);
-  return s;
-}
-
-std::string item(const hvliste &l, short n) {
-  char *t = l.get(n);
-  std::string s(t);
-  deletechaine(t);
-  return s;
-}
-
-}  // namespace
 
 TEST(Hvliste, BuildingAndPopping) {
   hvliste l;
@@ -39,16 +22,16 @@ TEST(Hvliste, BuildingAndPopping) {
   EXPECT_STREQ(l.adr(), "z,a,b,c,d,e, f,");
   EXPECT_EQ(l.effectif(), 7);
   EXPECT_EQ(l.len(), 15);
-  EXPECT_EQ(item(l, 7), " f");
-  EXPECT_EQ(item(l, 8), "");
-  EXPECT_EQ(item(l, 0), "");
+  EXPECT_EQ(heaptext(l.get(7)), " f");
+  EXPECT_EQ(heaptext(l.get(8)), "");
+  EXPECT_EQ(heaptext(l.get(0)), "");
   l.listinit("x,y,");
-  EXPECT_EQ(popped(l), "x");
+  EXPECT_EQ(heaptext(l.pop()), "x");
   EXPECT_STREQ(l.adr(), "y,");
   l.listinit(" x ");
-  EXPECT_EQ(popped(l), " x ");
+  EXPECT_EQ(heaptext(l.pop()), " x ");
   EXPECT_STREQ(l.adr(), "");
-  EXPECT_EQ(popped(l), "");
+  EXPECT_EQ(heaptext(l.pop()), "");
   EXPECT_TRUE(l.isempty());
   l.listinit("abcdef,g");
   char buf[4];
@@ -57,9 +40,7 @@ TEST(Hvliste, BuildingAndPopping) {
   gstring g;
   l.gpopto(g);
   EXPECT_STREQ(g.adr(), "g");
-  char *all = l.getall();
-  EXPECT_STREQ(all, "");
-  deletechaine(all);
+  EXPECT_EQ(heaptext(l.getall()), "");
 }
 
 TEST(Hvliste, MembershipAndRemoval) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fichiertest.h"
+#include "heaptext.h"
 #include "hvfichier.h"
 #include "hvtexte.h"
 
@@ -76,9 +77,7 @@ TEST(Lichaky, SortingByMode) {
 TEST(Lichaky, PositionsOutOfRangeChangeNothing) {
   lichaky l;
   EXPECT_EQ(l.adr(1), nullptr);
-  char *t = l.pop();
-  EXPECT_STREQ(t, "");
-  deletechaine(t);
+  EXPECT_EQ(heaptext(l.pop()), "");
   EXPECT_TRUE(l.isempty());
   remplit(l, {"a", "b", "c"});
   l.kill(0);
@@ -315,5 +314,9 @@ TEST(Lichaky, ReadingAndWritingFiles) {
   l.poptofile(f);
   std::fclose(f);
   EXPECT_TRUE(l.isempty());
+  l.padd("kept");
+  l.poptofile(nullptr);
+  l.movetofile(static_cast<FILE *>(nullptr));
+  EXPECT_EQ(items(l), (liste{"kept"}));
   EXPECT_EQ(lirefichier(nom), "a\r\nb\r\nc\r\nd\r\nd\r\n\r\n");
 }

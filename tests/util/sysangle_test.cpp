@@ -182,3 +182,18 @@ TEST(Points, ThirtyTwoBitArithmeticWraps) {
   invertical(q, q, 1);
   EXPECT_EQ(q[0].y, INT32_MIN);
 }
+
+#ifdef _WIN32
+// The drawing code passes the system's POINT records, whose coordinates are
+// 32-bit longs on Windows.
+TEST(Points, AcceptRecordsOfLongCoordinates) {
+  struct pointlong {
+    long x;
+    long y;
+  } p[2] = {{1, 2}, {3, 4}};
+  translapoint(p, p, 2, -1, 1);
+  invertical(p, p, 2);
+  EXPECT_EQ(p[1].x, 2);
+  EXPECT_EQ(p[1].y, -5);
+}
+#endif
