@@ -149,8 +149,8 @@ class cladevout {
                    char centred);
   void devehexagomm(float xmm, float ymm, short degrees, float sizemm);
   void devepplignemm(float x1mm, float y1mm, float x2mm, float y2mm);
-  void deveflechemm(short kind, float xmm, float ymm, short degrees, float lengthmm,
-                    float widthmm, float headlenmm, float headwidmm);
+  void deveflechemm(short kind, float xmm, float ymm, short degrees, float lengthmm, float widthmm,
+                    float headlenmm, float headwidmm);
   void devepyramm(float xmm, float ymm, float wmm, float stepmm, short n, float stepheightmm);
 #endif
 };

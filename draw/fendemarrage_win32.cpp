@@ -1,12 +1,11 @@
 #include "fendemarrage.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "gdiobjets.h"
 #include "hvcouleurs.h"
-#include "popupfen.h"
 #include "hvdebut.h"
+#include "popupfen.h"
 
 short demarrafenlarge = 400;
 short demarrafenhaut = 150;
@@ -45,18 +44,11 @@ void clafendemarrage::sethwndprin(HWND main) {
 
 void clafendemarrage::creafendem(HINSTANCE instance) {
   hinstance = instance;
-  WNDCLASSA wc;
-  ZeroMemory(&wc, sizeof wc);
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = fendemproc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(0, IDC_ARROW);
-  wc.hbrBackground = CreateSolidBrush(static_cast<COLORREF>(colour));
-  wc.lpszClassName = classname.adr();
-  if (!RegisterClassA(&wc)) exit(0);
-  hwnddem = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, classname.adr(), "",
-                            WS_POPUP | WS_DISABLED | WS_BORDER, posx, posy, width, height, 0, 0,
-                            0, 0);
+  popupclasse(classname.adr(), fendemproc, instance,
+              CreateSolidBrush(static_cast<COLORREF>(colour)));
+  hwnddem =
+      CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, classname.adr(), "",
+                      WS_POPUP | WS_DISABLED | WS_BORDER, posx, posy, width, height, 0, 0, 0, 0);
   created = true;
   shown = false;
   fixaucentrecran();
@@ -134,8 +126,7 @@ void clafendemarrage::fixafficentrecran(bool show) {
 
 void clafendemarrage::repositionner() {
   if (!created) return;
-  SetWindowPos(hwnddem, 0, posx, posy, width, height,
-               shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+  SetWindowPos(hwnddem, 0, posx, posy, width, height, shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
 }
 
 void clafendemarrage::fermer() {

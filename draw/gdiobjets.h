@@ -113,4 +113,12 @@ extern clabitmap bmsymbo;
 // Length of a text for the GDI text calls, which take an int.
 int gditextlen(const char *text);
 
+// Width and height of a bitmap; 0 x 0 when it cannot be read.
+void tailleimage(HBITMAP bitmap, short &w, short &h);
+// Copies a bitmap onto a device context through a memory device context:
+// stretched from sw x sh at (sx, sy) onto w x h at (x, y), or, with stretch
+// false, w x h unscaled.
+BOOL copieimage(HDC dc, HBITMAP bitmap, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
+                bool stretch);
+
 #endif

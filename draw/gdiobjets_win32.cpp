@@ -3,10 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#if __has_include("sysangle.h")
 #include "sysangle.h"
-#define TEMPSYSANGLE 1
-#endif
 
 long gdiobjetsvivants = 0;
 
@@ -128,20 +125,18 @@ void clapolice::create(short height, short width, short escapement, short italic
   dx = dy = 0;
 }
 
-void clapolice::createbis(short height, short width, short escapement, short italic,
-                          short weight, const char *face) {
+void clapolice::createbis(short height, short width, short escapement, short italic, short weight,
+                          const char *face) {
   create(height, width, escapement, italic, weight, face);
   dx = 0;
   dy = static_cast<short>(height / 2);
   if (escapement % 900 != 0) dy = static_cast<short>(dy * 1.2);
   if (escapement > 0) {
-#ifdef TEMPSYSANGLE
     sysangle a;
     a.setadix(escapement);
     a.setxy(0, dy);
     dx = a.getx();
     dy = a.gety();
-#endif
   }
 }
 
@@ -208,33 +203,38 @@ void clabitmap::clear() {
   sizeknown = false;
 }
 
-void clabitmap::calcupix() {
+void tailleimage(HBITMAP bitmap, short &w, short &h) {
   BITMAP bm;
   memset(&bm, 0, sizeof bm);
-  if (hbitmap) GetObjectA(hbitmap, sizeof bm, &bm);
-  width = static_cast<short>(bm.bmWidth);
-  height = static_cast<short>(bm.bmHeight);
+  if (bitmap) GetObjectA(bitmap, sizeof bm, &bm);
+  w = static_cast<short>(bm.bmWidth);
+  h = static_cast<short>(bm.bmHeight);
+}
+
+BOOL copieimage(HDC dc, HBITMAP bitmap, int x, int y, int w, int h, int sx, int sy, int sw, int sh,
+                bool stretch) {
+  HDC mem = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(mem, bitmap);
+  BOOL ok = stretch ? StretchBlt(dc, x, y, w, h, mem, sx, sy, sw, sh, SRCCOPY)
+                    : BitBlt(dc, x, y, w, h, mem, sx, sy, SRCCOPY);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  return ok;
+}
+
+void clabitmap::calcupix() {
+  tailleimage(hbitmap, width, height);
   sizeknown = true;
 }
 
 BOOL clabitmap::blitimage(HDC dc, short x, short y, short w, short h, short sx, short sy) {
   hdc = dc;
-  HDC mem = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(mem, hbitmap);
-  BOOL ok = BitBlt(dc, x, y, w, h, mem, sx, sy, SRCCOPY);
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  return ok;
+  return copieimage(dc, hbitmap, x, y, w, h, sx, sy, 0, 0, false);
 }
 
 BOOL clabitmap::stretchimage(HDC dc, short x, short y, short w, short h, short sx, short sy,
                              short sw, short sh) {
   hdc = dc;
   SetStretchBltMode(dc, BLACKONWHITE);
-  HDC mem = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(mem, hbitmap);
-  BOOL ok = StretchBlt(dc, x, y, w, h, mem, sx, sy, sw, sh, SRCCOPY);
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  return ok;
+  return copieimage(dc, hbitmap, x, y, w, h, sx, sy, sw, sh, true);
 }

@@ -69,6 +69,8 @@ class clahvtooltip {
   void cleartextips();
   // Registers a button; false (nothing registered) when the table is full.
   bool addboutcoo(short id, short left, short right, short top, short bottom);
+  // The id of the button under a client point (0 none), without side effect.
+  short idsous(short x, short y) const;
   // The id under a client point (0 none); shows or hides the popup.
   short danszoclifen(HWND window, short x, short y);
   void tooltipaffiloc(HWND window, short x, short y);
@@ -80,7 +82,6 @@ class clahvtooltip {
   void tratooltiprin(const char *) const {}
 
  private:
-  short idsous(short x, short y) const;
   void textof(short id);
   void crea();
 };

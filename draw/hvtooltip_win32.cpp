@@ -1,12 +1,11 @@
 #include "hvtooltip.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "gdiobjets.h"
 #include "hvcouleurs.h"
-#include "popupfen.h"
 #include "hvnombre.h"
+#include "popupfen.h"
 
 short identizero = 777;
 static hvboutriproche boutriproche = 0;
@@ -54,15 +53,8 @@ void clahvtooltip::scratch() {
 
 void clahvtooltip::creawinklassetooltip(HINSTANCE instance) {
   hinstance = instance;
-  WNDCLASSA wc;
-  ZeroMemory(&wc, sizeof wc);
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = tooltyproc;
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(0, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH));
-  wc.lpszClassName = classname.adr();
-  if (!RegisterClassA(&wc)) exit(0);
+  popupclasse(classname.adr(), tooltyproc, instance,
+              static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
 }
 
 void clahvtooltip::setdecalage(short dx, short dy) { decalage = hvcouple{dx, dy}; }
@@ -132,17 +124,14 @@ void clahvtooltip::tooltipaffiloc(HWND window, short x, short y) {
   tooltipaffichecr(static_cast<short>(p.x), static_cast<short>(p.y));
 }
 
-void clahvtooltip::textof(short id) {
-  texts.getparam(curtext, vi(id));
-}
+void clahvtooltip::textof(short id) { texts.getparam(curtext, vi(id)); }
 
 void clahvtooltip::crea() {
   hwndpopup = CreateWindowExA(0, classname.adr(), "", WS_POPUP | WS_DISABLED, popx, popy, popw,
                               poph, 0, 0, 0, 0);
-  hwndstatic = CreateWindowExA(0, "static", "", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER,
-                               statx, staty, statw, stath, hwndpopup,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(staticid)), hinstance,
-                               0);
+  hwndstatic = CreateWindowExA(
+      0, "static", "", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER, statx, staty, statw, stath,
+      hwndpopup, reinterpret_cast<HMENU>(static_cast<INT_PTR>(staticid)), hinstance, 0);
   SendMessageA(hwndstatic, WM_SETFONT, reinterpret_cast<WPARAM>(hfont), FALSE);
   created = true;
 }

@@ -1,6 +1,6 @@
 #include "minibitmap.h"
 
-#include <cstring>
+#include "gdiobjets.h"
 
 claminibitmap::claminibitmap() : hbitmap(0), width(0), height(0), loaded(false), partage(false) {
   clear();
@@ -44,34 +44,19 @@ bool claminibitmap::loadimageoem(short number, short code) {
 }
 
 void claminibitmap::recupdim() {
-  BITMAP bm;
-  memset(&bm, 0, sizeof bm);
-  if (loaded) GetObjectA(hbitmap, sizeof bm, &bm);
-  width = static_cast<short>(bm.bmWidth);
-  height = static_cast<short>(bm.bmHeight);
+  if (loaded)
+    tailleimage(hbitmap, width, height);
+  else
+    width = height = 0;
 }
 
-// Copies from a memory device context that holds the bitmap; sw and sh of 0
-// take the whole bitmap, and stretch false copies w x h without scaling.
-static bool copie(HDC dc, HBITMAP bmp, int x, int y, int w, int h, int sx, int sy, int sw,
-                  int sh, bool stretch) {
-  HDC mem = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(mem, bmp);
-  BOOL ok = stretch ? StretchBlt(dc, x, y, w, h, mem, sx, sy, sw, sh, SRCCOPY)
-                    : BitBlt(dc, x, y, w, h, mem, sx, sy, SRCCOPY);
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  return ok != 0;
-}
-
-bool claminibitmap::stretchblt(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw,
-                               int sh) {
+bool claminibitmap::stretchblt(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
   if (!loaded) return false;
   if (sw == 0 && sh == 0) {
     recupdim();
     sw = width, sh = height;
   }
-  return copie(dc, hbitmap, x, y, w, h, sx, sy, sw, sh, true);
+  return copieimage(dc, hbitmap, x, y, w, h, sx, sy, sw, sh, true) != 0;
 }
 
 bool claminibitmap::bitblt(HDC dc, int x, int y, int w, int h, int sx, int sy) {
@@ -80,5 +65,5 @@ bool claminibitmap::bitblt(HDC dc, int x, int y, int w, int h, int sx, int sy) {
     recupdim();
     w = width, h = height;
   }
-  return copie(dc, hbitmap, x, y, w, h, sx, sy, 0, 0, false);
+  return copieimage(dc, hbitmap, x, y, w, h, sx, sy, 0, 0, false) != 0;
 }

@@ -7,7 +7,10 @@
 
 #include <windows.h>
 
-LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill,
-                  void (*draw)(HDC dc));
+// Registers a popup window class (CS_HREDRAW | CS_VREDRAW, arrow cursor, no
+// icon); a failed registration ends the program with exit code 0.
+void popupclasse(const char *name, WNDPROC proc, HINSTANCE instance, HBRUSH background);
+
+LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill, void (*draw)(HDC dc));
 
 #endif

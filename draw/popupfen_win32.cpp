@@ -1,7 +1,20 @@
 #include "popupfen.h"
 
-LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill,
-                  void (*draw)(HDC dc)) {
+#include <cstdlib>
+
+void popupclasse(const char *name, WNDPROC proc, HINSTANCE instance, HBRUSH background) {
+  WNDCLASSA wc;
+  ZeroMemory(&wc, sizeof wc);
+  wc.style = CS_HREDRAW | CS_VREDRAW;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(0, IDC_ARROW);
+  wc.hbrBackground = background;
+  wc.lpszClassName = name;
+  if (!RegisterClassA(&wc)) exit(0);
+}
+
+LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill, void (*draw)(HDC dc)) {
   switch (msg) {
     case WM_PAINT: {
       PAINTSTRUCT ps;

@@ -12,7 +12,7 @@ namespace {
 
 const int largeur = 64, hauteur = 48;
 // Palette entries, blue green red unused.
-const uint8_t palette[6][4] = {{0, 0, 0, 0},   {0, 0, 255, 0},   {0, 255, 0, 0},
+const uint8_t palette[6][4] = {{0, 0, 0, 0},   {0, 0, 255, 0},     {0, 255, 0, 0},
                                {255, 0, 0, 0}, {255, 255, 255, 0}, {0, 255, 255, 0}};
 
 int indexat(int x, int ytop) {

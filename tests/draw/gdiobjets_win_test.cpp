@@ -81,8 +81,8 @@ TEST(GdiObjets, FontOffsetCentresText) {
   struct {
     short esc;
     short dx, dy;
-  } cases[] = {{0, 0, 10}, {900, -10, 0}, {450, -8, 8}, {-450, 0, 12}, {-900, 0, 10},
-               {1800, 0, -10}};
+  } cases[] = {{0, 0, 10},    {900, -10, 0}, {450, -8, 8},
+               {-450, 0, 12}, {-900, 0, 10}, {1800, 0, -10}};
   for (auto &c : cases) {
     clapolice f;
     f.createbis(20, 0, c.esc, 0, 400, "Arial");

@@ -91,7 +91,7 @@ TEST(WinRegion, RebuildingDeletesTheRegionItReplaces) {
   r.kill();
   EXPECT_FALSE(r.owned);
   EXPECT_EQ(GetObjectType(last), 0u);
-  r.kill();  // nothing more to delete
+  r.kill();                     // nothing more to delete
   r.addrectanglen(0, 0, 5, 5);  // building again starts a new region
   EXPECT_TRUE(r.owned);
   EXPECT_TRUE(PtInRegion(r.hrgn, 2, 2));

@@ -136,12 +136,21 @@ inline void pump(int ms) {
   } while (static_cast<int>(end - GetTickCount()) > 0);
 }
 
+// Waits up to ms for a top-level window of the class and title (either may
+// be null to match any); 0 when none came.
+inline HWND findwindowwait(const char *cls, const char *title, int ms) {
+  DWORD end = GetTickCount() + static_cast<DWORD>(ms);
+  HWND w = 0;
+  while (!(w = FindWindowA(cls, title)) && static_cast<int>(end - GetTickCount()) > 0) Sleep(20);
+  return w;
+}
+
 // What was seen of a message box before it was answered.
 struct boxseen {
   bool found = false;
-  std::string text;   // the message
+  std::string text;  // the message
   bool topmost = false;
-  int defid = 0;      // default button id, 0 when none is reported
+  int defid = 0;         // id of the default push button, 0 when none
   bool buttons[8] = {};  // buttons present, by id IDOK (1) .. IDNO (7)
 };
 
@@ -152,6 +161,7 @@ inline BOOL CALLBACK boxchild(HWND child, LPARAM lp) {
   int id = GetDlgCtrlID(child);
   if (lstrcmpiA(cls, "Button") == 0) {
     if (id >= 1 && id <= 7) s->buttons[id] = true;
+    if ((GetWindowLongA(child, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) s->defid = id;
   } else if (lstrcmpiA(cls, "Static") == 0 && id == 0xFFFF) {
     GetWindowTextA(child, txt, sizeof txt);
     if (txt[0] && s->text.empty()) s->text = txt;
@@ -163,17 +173,12 @@ inline BOOL CALLBACK boxchild(HWND child, LPARAM lp) {
 // what it shows and presses the button id by sending the box WM_COMMAND.
 inline boxseen answerbox(const char *caption, int id, int ms = 10000) {
   boxseen s;
-  DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-  HWND box = 0;
-  while (!(box = FindWindowA("#32770", caption)) && static_cast<int>(end - GetTickCount()) > 0)
-    Sleep(20);
+  HWND box = findwindowwait("#32770", caption, ms);
   if (!box) return s;
   Sleep(50);  // let the box finish its set-up
   s.found = true;
   s.topmost = (GetWindowLongA(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   EnumChildWindows(box, boxchild, reinterpret_cast<LPARAM>(&s));
-  LRESULT def = SendMessageA(box, DM_GETDEFID, 0, 0);
-  if (HIWORD(def) == DC_HASDEFID) s.defid = LOWORD(def);
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(box, id)));
   return s;
@@ -215,25 +220,31 @@ inline void capture(memdc &out, int x, int y) {
   GdiFlush();
 }
 
-// Saves the whole X screen as a PNG with ImageMagick's import (run as a Unix
-// program by Wine), for a person to look at. True when the file was made.
-inline bool screenshot(const char *unixpath) {
-  std::string cmd = "/usr/bin/import -window root ";
-  cmd += unixpath;
+// Saves the whole X screen as a PNG file in the current folder with
+// ImageMagick's import (run as a Unix program by Wine), for a person to look
+// at; the pixel checks themselves use capture. True when the file was made.
+inline bool screenshot(const char *name) {
+  DeleteFileA(name);
+  std::string cmd = std::string("/usr/bin/import -window root ") + name;
+  std::vector<char> line(cmd.begin(), cmd.end());
+  line.push_back(0);
   STARTUPINFOA si;
   ZeroMemory(&si, sizeof si);
   si.cb = sizeof si;
   PROCESS_INFORMATION pi;
-  std::vector<char> line(cmd.begin(), cmd.end());
-  line.push_back(0);
   if (!CreateProcessA("Z:\\usr\\bin\\import", line.data(), 0, 0, FALSE, 0, 0, 0, &si, &pi))
     return false;
   WaitForSingleObject(pi.hProcess, 15000);
-  DWORD code = 1;
-  GetExitCodeProcess(pi.hProcess, &code);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  return code == 0;
+  for (int i = 0; i < 50 && GetFileAttributesA(name) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(20);
+  return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES;
+}
+
+// Removes a screenshot unless KYBE_KEEP_SHOTS is set in the environment.
+inline void dropshot(const char *name) {
+  const char *keep = getenv("KYBE_KEEP_SHOTS");
+  if (!keep || !*keep) DeleteFileA(name);
 }
 
 }  // namespace wintest
