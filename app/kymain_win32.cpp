@@ -1,0 +1,168 @@
+// The program's entry: the start-up sequence, the message loop and the
+// seams that let the window-free half drive the real window.
+#include <windows.h>
+
+#include "fendemarrage.h"
+#include "hvdebut.h"
+#include "hvlance.h"
+#include "hvtooltip.h"
+#include "kyboutons.h"
+#include "kycatalogue.h"
+#include "kychrono.h"
+#include "kydessin_attendu.h"
+#include "kyetat.h"
+#include "kyfenetre.h"
+#include "kyfenetre_win32.h"
+#include "kymasques.h"
+#include "kypage.h"
+#include "kyreglages.h"
+#include "kyseams.h"
+#include "kytaille.h"
+#include "messages.h"
+
+HINSTANCE globalhinst = nullptr;
+HWND hwndmainwin = nullptr;
+
+namespace {
+
+void bipwin(int32_t hz, int32_t ms) { Beep(static_cast<DWORD>(hz), static_cast<DWORD>(ms)); }
+
+void etiquettewin(const char *text) {
+  if (hbtchrono) SetWindowTextA(hbtchrono, text);
+}
+
+bool touchewin(int32_t key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
+
+void curseurwin(short index) {
+  HCURSOR c = curseurdindex(index);
+  if (c) SetCursor(c);
+}
+
+void redessinwin() {
+  if (hwndmainwin) lancerunpaint(hwndmainwin);
+}
+
+bool boitewin(short kind, const char *text, int32_t style) {
+  switch (kind) {
+    case kyboiteouinon: return winboxouinon(text, style);
+    case kyboiteokannul: return winboxokcancel(text, style);
+    default: return winvalider(text, style) == IDOK;
+  }
+}
+
+void montredemarragewin(short x, short y) {
+  fenetredem.fixesurecran(x, y);
+  fenetredem.simplaffidem(true);
+}
+
+void echec(const char *text) {
+  MessageBoxA(nullptr, text, "Error!", MB_SYSTEMMODAL | MB_ICONWARNING);
+}
+
+bool enregistreclasse(HINSTANCE instance) {
+  WNDCLASSEXA wc = {};
+  wc.cbSize = sizeof wc;
+  wc.style = 0;
+  wc.lpfnWndProc = WindProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIconA(nullptr, reinterpret_cast<LPCSTR>(IDI_APPLICATION));
+  wc.hIconSm = wc.hIcon;
+  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = monclassname;
+  return RegisterClassExA(&wc) != 0;
+}
+
+// Everything before the game window exists: library, grid engine, start-up
+// window, own-name check, settings.
+void avantfenetre(HINSTANCE instance) {
+  globalhinst = instance;
+  bloquegripaint = 0;
+  grilleload(0, "X");
+  composenomaffi();
+  debutstandard(prograbonpouraffi);
+  globinitkycalcul();
+  fixeprograbon(demonumero);
+  fenetredem.fixetaille(400, 150, clair(0xFF0000));
+  fenetredem.creafendem(instance);
+  controlenomexe(prograbonpourexe, 1);
+  fixefidemopara();
+  paramdefaut();
+  nomgrinit();
+  nombractu = 1;
+  getparamuser();
+  fenetredem.fixesurecran(static_cast<short>(prinleft + 180), static_cast<short>(printop + 180));
+  fenetredem.simplaffidem(true);
+}
+
+HWND creefenetre(HINSTANCE instance) {
+  montooltip.creawinklassetooltip(instance);
+  montooltip.setdecalage(25, 0);
+  taillegrifen();
+  quicreafen = 2;
+  HWND w = CreateWindowExA(0, monclassname, prograbonpouraffi,
+                           WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, craleft, cratop, crawid,
+                           crahgt, nullptr, nullptr, instance, nullptr);
+  if (!w) return nullptr;
+  EnableWindow(w, TRUE);
+  hwndmainwin = w;
+  fenetredem.sethwndprin(w);
+  textipenvoi();
+  creacursouris();
+  mainwinshowornot();
+  return w;
+}
+
+// The grid in play, then the window shown and its button column.
+void premiergrille(HWND w, int show) {
+  regionprin.decalaset(w);
+  blokadre.setcarre(40);
+  setgriwinposition(w);
+  grillecharger(w, grillenjeu, "", false);
+  settailleprin(taillechoisie);
+  calcuregmini(w);
+  bonpourcreaboutons = 1;
+  prinafficher = 1;
+  setgriwinposition(w);
+  createwinboutons(globalhinst, show);
+}
+
+int boucle() {
+  messaboucle = 1;
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+}  // namespace
+
+void branchefenetre() {
+  kyfen.bip = bipwin;
+  kyfen.etiquette = etiquettewin;
+  kyfen.touchebas = touchewin;
+  kyfen.curseur = curseurwin;
+  kyfen.redessin = redessinwin;
+  kyfen.boite = boitewin;
+  kycharge.montredemarrage = montredemarragewin;
+  kycharge.killfenetrefond = killfenetrefond;
+  branchepages();
+}
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
+  branchefenetre();
+  avantfenetre(instance);
+  if (!enregistreclasse(instance)) {
+    echec("Window Registration Failed!");
+    return 0;
+  }
+  HWND w = creefenetre(instance);
+  if (!w) {
+    echec("Window Creation Failed!");
+    return 0;
+  }
+  premiergrille(w, show);
+  return boucle();
+}
