@@ -1,0 +1,72 @@
+#include "kychrono.h"
+
+#include "hvcompare.h"
+#include "kyetat.h"
+#include "kyseams.h"
+
+durelapsed resolutime[nbresolutime];
+char avechrono = 1;
+char chronodemande = 0;
+char fenetreduite = 0;
+char chronobon = 0;
+int chronodelai = 200;
+gstring grup;
+
+namespace {
+
+// The number of clocks a loop over the playable grids may reach.
+short grillesavecchrono() {
+  return grinombre < 0 ? 0 : grinombre >= nbresolutime ? short(nbresolutime - 1) : grinombre;
+}
+
+// The clock of the grid in play; clock 0 (never started) when the number
+// names no clock.
+durelapsed &chronoenjeu() {
+  return resolutime[grillenjeu > 0 && grillenjeu < nbresolutime ? grillenjeu : 0];
+}
+
+}  // namespace
+
+void chronomevaluer() {
+  chronobon = avechrono && chronodemande && !fenetreduite;
+  short nb = grillesavecchrono();
+  for (short n = 1; n <= nb; n++) {
+    if (!chronobon || n != grillenjeu) {
+      resolutime[n].suspendre();
+    } else if (!kycestfini()) {
+      resolutime[n].demarrer();
+    }
+  }
+}
+
+void chronomactiver(char flag) {
+  chronodemande = flag;
+  chronomevaluer();
+}
+
+void fenetreduction(char flag) {
+  fenetreduite = flag;
+  chronomevaluer();
+}
+
+void textechrono(gstring &out, durelapsed &clock) {
+  gstring duree;
+  clock.affiduresec(duree);
+  int32_t blancs = 4 - duree.len() / 2;
+  out.clear();
+  if (blancs > 0) out.setrepet(short(blancs), ' ');
+  out.cat(duree.adr());
+}
+
+void affichronocourt() {
+  if (!messaboucle) {
+    grup.clear();
+    return;
+  }
+  if (!avechrono) return;
+  gstring texte;
+  textechrono(texte, chronoenjeu());
+  if (strugal(texte.adr(), grup.adr())) return;
+  kyetiquette(texte.adr());
+  grup.set(texte.adr());
+}

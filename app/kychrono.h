@@ -1,0 +1,34 @@
+// The chronometer: one solving clock per playable grid. Only the clock of the
+// grid in play runs, and only while the chronometer option is on, the program
+// wants it running (no question open, not on the rule pages, not after the
+// solving announcement), the window is not minimised and the grid still has
+// an empty cell. A label shows the time of the grid in play; a 200 ms window
+// timer rewrites it.
+#ifndef KYCHRONO_H
+#define KYCHRONO_H
+
+#include "durelapsed.h"
+#include "gstring.h"
+
+// Clock n measures grid n (1 to 5); clock 0 is never started.
+constexpr short nbresolutime = 6;
+extern durelapsed resolutime[nbresolutime];
+
+extern char avechrono;      // the chronometer option (settings key chro)
+extern char chronodemande;  // the program wants the clock of the grid in play running
+extern char fenetreduite;   // the game window is minimised
+extern char chronobon;      // the run condition last computed
+extern int chronodelai;     // period of the label's window timer, in ms
+extern gstring grup;        // the label text last written
+
+// Runs the clock of the grid in play when every condition holds, suspends the
+// others.
+void chronomevaluer();
+void chronomactiver(char flag);
+void fenetreduction(char flag);
+// Rewrites the label when its text has changed.
+void affichronocourt();
+// The label text of a clock: its duration text led by 4 - length / 2 blanks.
+void textechrono(gstring &out, durelapsed &clock);
+
+#endif

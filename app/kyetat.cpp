@@ -1,0 +1,8 @@
+#include "kyetat.h"
+
+short grinombre = 0;
+char messaboucle = 0;
+short grillenjeu = 0;
+char globish = 0;
+short nombractu = 1;
+char grillant = 0;

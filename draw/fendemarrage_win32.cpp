@@ -1,0 +1,154 @@
+#include "fendemarrage.h"
+
+#include <cstdio>
+
+#include "gdiobjets.h"
+#include "hvcouleurs.h"
+#include "hvdebut.h"
+#include "popupfen.h"
+
+short demarrafenlarge = 400;
+short demarrafenhaut = 150;
+short demonumero = 0;
+const char *fendemadresse = "www.kybe.example";
+
+clafendemarrage fenetredem;
+
+clafendemarrage::clafendemarrage() : hinstance(0), hwndmain(0), hwnddem(0) { clear(); }
+
+clafendemarrage::~clafendemarrage() { scratch(); }
+
+void clafendemarrage::clear() {
+  posx = posy = 0;
+  width = height = 100;
+  colour = clair(bleu);
+  classname.set("DEMFEN");
+  created = shown = hasmain = false;
+}
+
+void clafendemarrage::scratch() {
+  clear();
+  classname.scratch();
+}
+
+void clafendemarrage::fixetaille(short w, short h, int c) {
+  width = w;
+  height = h;
+  colour = c;
+}
+
+void clafendemarrage::sethwndprin(HWND main) {
+  hwndmain = main;
+  hasmain = true;
+}
+
+void clafendemarrage::creafendem(HINSTANCE instance) {
+  hinstance = instance;
+  popupclasse(classname.adr(), fendemproc, instance,
+              CreateSolidBrush(static_cast<COLORREF>(colour)));
+  hwnddem =
+      CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, classname.adr(), "",
+                      WS_POPUP | WS_DISABLED | WS_BORDER, posx, posy, width, height, 0, 0, 0, 0);
+  created = true;
+  shown = false;
+  fixaucentrecran();
+}
+
+void fendemcentrecran(short w, short h, short scrw, short scrh, short &x, short &y) {
+  x = static_cast<short>((scrw - w) / 2);
+  y = static_cast<short>((scrh - h) / 2 - 20);
+}
+
+void fendemcentremain(short w, short h, const RECT &main, short &x, short &y) {
+  long cx = (main.left + main.right) / 2, cy = (main.top + main.bottom) / 2 - 20;
+  long px = cx - w / 2, py = cy - h / 2;
+  x = static_cast<short>(px < 0 ? 0 : px);
+  y = static_cast<short>(py < 0 ? 0 : py);
+}
+
+void clafendemarrage::fixesurecran(short x, short y) {
+  posx = x;
+  posy = y;
+  repositionner();
+}
+
+void clafendemarrage::fixaucentrecran() {
+  fendemcentrecran(width, height, largecranpix, hautecranpix, posx, posy);
+  repositionner();
+}
+
+void clafendemarrage::fixaucentremain() {
+  if (!hasmain) {
+    fixaucentrecran();
+    return;
+  }
+  RECT r = {0, 0, 0, 0};
+  GetWindowRect(hwndmain, &r);
+  fendemcentremain(width, height, r, posx, posy);
+  repositionner();
+}
+
+void clafendemarrage::fixaucentremain(HWND main) {
+  sethwndprin(main);
+  fixaucentremain();
+}
+
+void clafendemarrage::simplaffidem(bool show) {
+  if (show && !shown) {
+    ShowWindow(hwnddem, SW_SHOW);
+    shown = true;
+    UpdateWindow(hwnddem);
+  } else if (!show && shown) {
+    ShowWindow(hwnddem, SW_HIDE);
+    shown = false;
+  }
+}
+
+void clafendemarrage::fixafficentremain(bool show) {
+  if (show) {
+    fixaucentremain();
+    simplaffidem(true);
+  } else {
+    simplaffidem(false);
+    fixaucentremain();
+  }
+}
+
+void clafendemarrage::fixafficentrecran(bool show) {
+  if (show) {
+    fixaucentrecran();
+    simplaffidem(true);
+  } else {
+    simplaffidem(false);
+    fixaucentrecran();
+  }
+}
+
+void clafendemarrage::repositionner() {
+  if (!created) return;
+  SetWindowPos(hwnddem, 0, posx, posy, width, height, shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+}
+
+void clafendemarrage::fermer() {
+  if (created) SendMessageA(hwnddem, WM_CLOSE, 0, 0);
+}
+
+void dessinfendem(HDC dc) {
+  HFONT font = CreateFontA(40, 20, 0, 0, 600, TRUE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                           "Times New Roman");
+  HGDIOBJ old = SelectObject(dc, font);
+  SetTextAlign(dc, TA_CENTER | TA_TOP);
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, 0);
+  char titre[24];
+  snprintf(titre, sizeof titre, "KYBE %d", demonumero);
+  TextOutA(dc, demarrafenlarge / 2, demarrafenhaut / 5, titre, gditextlen(titre));
+  TextOutA(dc, demarrafenlarge / 2, demarrafenhaut / 2, fendemadresse, gditextlen(fendemadresse));
+  SelectObject(dc, old);
+  DeleteObject(font);
+}
+
+LRESULT CALLBACK fendemproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  return popupproc(hwnd, msg, wp, lp, static_cast<COLORREF>(fenetredem.colour), dessinfendem);
+}

@@ -1,0 +1,39 @@
+// A bitmap loaded from the program's resources (or from a file, or a shared
+// system image), with its size, copied or stretched onto a device context.
+#ifndef MINIBITMAP_H
+#define MINIBITMAP_H
+
+#include <windows.h>
+
+class claminibitmap {
+ public:
+  HBITMAP hbitmap;  // valid while loaded
+  short width;
+  short height;
+  bool loaded;  // an image is held
+  // The image held is a shared system image: it is never deleted.
+  bool partage;
+
+  claminibitmap();
+  ~claminibitmap();
+  claminibitmap(const claminibitmap &) = delete;
+  claminibitmap &operator=(const claminibitmap &) = delete;
+
+  void clear();
+  void scratch();
+  bool loadbmpressource(short number, HINSTANCE module);
+  bool loadfibmp(const char *filename);
+  // A shared system image by number; code B gives a bitmap, C a cursor, I an
+  // icon (any other code a bitmap).
+  bool loadimageoem(short number, short code);
+  void recupdim();
+  // sw and sh both 0 take the whole bitmap as the source.
+  bool stretchblt(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw, int sh);
+  // w and h both 0 take the bitmap's size.
+  bool bitblt(HDC dc, int x, int y, int w, int h, int sx, int sy);
+
+ private:
+  bool prend(HANDLE image, bool shared);
+};
+
+#endif

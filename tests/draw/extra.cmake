@@ -1,0 +1,24 @@
+# The Windows tests of the toolkit carry a run-length-encoded bitmap resource,
+# made at build time by our own generator (built for the build machine) and
+# compiled into the test program.
+if(WIN32 AND TARGET draw_tests)
+  find_program(KYBE_HOST_CXX NAMES c++ g++ REQUIRED)
+  set(gendir "${CMAKE_CURRENT_BINARY_DIR}/drawres")
+  set(gen "${gendir}/mkbmprle8")
+  set(gensrc "${CMAKE_SOURCE_DIR}/tools/mkbmprle8.cpp")
+  file(MAKE_DIRECTORY "${gendir}")
+  file(WRITE "${gendir}/drawtests.rc" "1 BITMAP \"quadrants.bmp\"\n")
+  add_custom_command(OUTPUT "${gen}"
+    COMMAND "${KYBE_HOST_CXX}" -std=c++17 -O2 -Wall -Wextra -Werror -o "${gen}" "${gensrc}"
+    DEPENDS "${gensrc}" VERBATIM)
+  add_custom_command(OUTPUT "${gendir}/quadrants.bmp"
+    COMMAND "${gen}" "${gendir}/quadrants.bmp"
+    DEPENDS "${gen}" VERBATIM)
+  add_custom_command(OUTPUT "${gendir}/drawtests_rc.o"
+    COMMAND "${CMAKE_RC_COMPILER}" -O coff -I "${gendir}" -i "${gendir}/drawtests.rc"
+            -o "${gendir}/drawtests_rc.o"
+    DEPENDS "${gendir}/quadrants.bmp" "${gendir}/drawtests.rc" VERBATIM)
+  set_source_files_properties("${gendir}/drawtests_rc.o" PROPERTIES EXTERNAL_OBJECT TRUE
+                              GENERATED TRUE)
+  target_sources(draw_tests PRIVATE "${gendir}/drawtests_rc.o")
+endif()
