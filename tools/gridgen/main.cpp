@@ -7,7 +7,7 @@
 // Check a committed source (exit status 1 on any fault):
 //   build/gridgen --check app/grilles_plain.txt [pictures file]
 // Show the shapes only (no solving), while drawing them:
-//   build/gridgen --shapes
+//   build/gridgen --shapes [NAME]
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -52,7 +52,8 @@ std::string tablerow(const Checked &c) {
   pixelsize(c.grid, 70, &w, &h);
   const Entry *e = findentry(c.name);
   char buf[256];
-  std::snprintf(buf, sizeof buf, "%-8s %-10s L%d cells %3zu hex %3zu class %d eff %d givens %3d",
+  std::snprintf(buf, sizeof buf,
+                "%-8s %-10s L%d cells %3zu complete %3zu class %d eff %d givens %3d",
                 c.name.c_str(), e ? e->note : "?", c.level, c.grid.cells.size(),
                 c.grid.complete.size(), c.grid.classvalue, c.effective, c.givens);
   std::string row = buf;
@@ -112,8 +113,9 @@ int make(const std::string &plain, const std::string &pictures, unsigned seed) {
   return check(plain, pictures);
 }
 
-int shapes() {
+int shapes(const std::string &only) {
   for (const Entry &e : catalogue()) {
+    if (!only.empty() && only != e.name) continue;
     std::vector<Point> centres;
     std::string error;
     if (!readmap(e.map, &centres, &error)) {
@@ -139,7 +141,7 @@ int main(int argc, char **argv) {
     return make(args[1], args[2], args.size() > 3 ? std::stoul(args[3]) : 1u);
   if (args.size() >= 2 && args[0] == "--check")
     return check(args[1], args.size() > 2 ? args[2] : "");
-  if (!args.empty() && args[0] == "--shapes") return shapes();
+  if (!args.empty() && args[0] == "--shapes") return shapes(args.size() > 1 ? args[1] : "");
   std::fprintf(stderr,
                "usage: gridgen --make PLAIN PICTURES [SEED] | --check PLAIN [PICTURES] | "
                "--shapes\n");

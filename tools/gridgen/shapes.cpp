@@ -8,125 +8,139 @@ namespace gridgen {
 namespace {
 
 // Maps: column 2a + b for the point a A + b B, b counted from the bottom row.
-const char kflower[] = R"(
-. . o . . 
- . o o . 
-o o o o o 
- o o o o 
-o o o o o 
- . o o . 
-. . o . . 
-)";
-
-const char kfish[] = R"(
- . . o . . . . 
-. . o o o . o o 
- . o o o o o o 
-. o o o o o o o 
- . . o o o . . 
-)";
-
-const char kheart[] = R"(
-. o . . . o . 
- o o . . o o 
-o o o o o o . 
- o o o o o . 
-. o o o o . . 
- . o o o . . 
-. . o o . . . 
- . . o . . . 
-)";
-
 const char kcat[] = R"(
-o . . . o 
- o o o o 
-o o o o o 
- o o o o 
-. o o o . 
+o . . . o
+ o o o o
+o o o o o
+ o o o o
+. o . o .
 )";
 
 const char kowl[] = R"(
-o . . . . . o 
- o o o o o o 
-o o o o o o o 
- o o o o o o 
-o o o o o o o 
- o o o o o o 
-. o o o o o . 
- . o o o o . 
-. . . o . . . 
+o . . . . . . . o
+ o o . . . . o o
+o o o o o o o o o
+ o . . o o . . o
+o . . . o . . . o
+ o . . o o . . o
+. o o o o o o o .
+ . o o o o o o .
+. . o o o o o . .
+ . . . o o . . .
 )";
 
-const char kstar[] = R"(
-. . . . o . . . . 
- . . . o o . . . 
-o o o o o o o o o 
- o o o o o o o o 
-. o o o o o o o . 
- o o o o o o o o 
-o o o o o o o o o 
- . . . o o . . . 
-. . . . o . . . . 
+const char kfish[] = R"(
+. . . . o . . . .
+ o . . o o o . .
+o o . o o . . o .
+ o o o o o . o o
+o o o o o o o o .
+ o . . o o o o .
+. . . . o . . . .
 )";
 
-const char kbutterfly[] = R"(
-o o . . . o o 
- o o . . o o 
-. o o o o o . 
- . . o o . . 
-. o o o o o . 
- o o . . o o 
+const char kheart[] = R"(
+ . o o o . o o o .
+o o . o o o o . o o
+ o . . . o . . . o
+o . . . . . . . . o
+ o . . . . . . . o
+. o . . . . . . o .
+ . o o . . . o o .
+. . o o . . o o . .
+ . . . o o o . . .
+. . . . o o . . . .
+)";
+
+const char kflower[] = R"(
+. o . o .
+ . o o .
+o o o o o
+ . o o .
+. o . o .
+ . . . .
+. . o . .
+ . o o o
+. . o . .
 )";
 
 const char kfox[] = R"(
-o . . . . . . . o 
- o o . . . . o o 
-o o o o o o o o o 
- o o o o o o o o 
-o o o o o o o o o 
- o o o o o o o o 
-. o o o o o o o . 
- . o o o o o o . 
-. . o o o o o . . 
- . . . o o . . . 
-. . . . o . . . . 
+ o . . . . . . . . . o .
+o o . . . . . . . o o .
+ o o o . . . . . o o o .
+o o o o o o o o o o o o
+ o o o o o o o o o o o o
+o o o . . o o . . o o o
+ o o . . . o . . . o o .
+o o o . . o o . . o o o
+ . o o o o o o o o o o .
+. . o o o o o o o o . .
+ . . . o o o o o o . . .
+. . . . o o o o . . . .
+ . . . . o o o . . . . .
+. . . . . o . . . . . .
 )";
 
 const char ksnowflake[] = R"(
-. . . . . . . o . . . . . . . 
- . . . o . . o o . . o . . . 
-. . . . o . o . o . o . . . . 
- . . . . o o o o o o . . . . 
-. o o o o o o . o o o o o o . 
- . o . o o o o o o o o . o . 
-. o . . o o o o o o o . . o . 
- . o . o o o o o o o o . o . 
-. o o o o o o . o o o o o o . 
- . . . . o o o o o o . . . . 
-. . . . o . o . o . o . . . . 
- . . . o . . o o . . o . . . 
-. . . . . . . o . . . . . . . 
+ . . . o . . . . . . o . . .
+. . . . o . o . o . o . . . .
+ . . . . o o . . o o . . . .
+. . . o o o . . . o o o . . .
+ . . . . . o . . o . . . . .
+. . o . . . o o o . . . o . .
+ . . o . . o . . o . . o . .
+o o o o o o . . . o o o o o o
+ . . o . . o . . o . . o . .
+. . o . . . o o o . . . o . .
+ . . . . . o . . o . . . . .
+. . . o o o . . . o o o . . .
+ . . . . o o . . o o . . . .
+. . . . o . o . o . o . . . .
+ . . . o . . . . . . o . . .
+)";
+
+const char kbutterfly[] = R"(
+o . . . . . o
+ o o . . . o o
+o o o . o o o
+ . . o o o . .
+. . o o o . .
+ . o o o o o .
+o o . . . o o
 )";
 
 const char ktortoise[] = R"(
-. . . . o o . . . . 
- . o o o o o o . . 
-. o o o o o o o . . 
- o o o o o o o o o 
-o o o o o o o o o o
- o o o o o o o o . 
-. o . . . . . o . . 
+ . . . . . o o o o o o . . . . .
+. . . . o o o o o o o o . . . .
+ . . . o o o o o o o o o o . . .
+. . o o o o o o o o o o o o o o
+ . o o o o o o o o o o o o o o o
+o o o o o o o o o o o o o o . .
+ . . o o . . . . . . . o o . . .
+. . o . . . . . . . . o . . . .
+)";
+
+const char kstar[] = R"(
+. . . o . . .
+ . . o o . .
+o o o o o o o
+ o o o o o o
+. o o o o o .
+ o o o o o o
+o o o o o o o
+ . . o o . .
+. . . o . . .
 )";
 
 const std::vector<Entry> kentries = {
     {"1709-16", 4, 11, "cat", kcat},
     {"1552-19", 5, 11, "owl", kowl},
-    {"1605-14", 5, 11, "star", kstar},
+    {"1605-14", 5, 11, "heart", kheart},
     {"1803-29", 6, 15, "fox", kfox},
     {"1914-45", 6, 19, "snowflake", ksnowflake},
     {"1251-1", 2, 5, "flower", kflower},
     {"1251-2", 3, 6, "fish", kfish},
-    {"1251-3", 4, 6, "heart", kheart},
+    {"1251-3", 4, 6, "star", kstar},
     {"1222-65", 5, 5, "butterfly", kbutterfly},
     {"1239-1", 6, 13, "tortoise", ktortoise},
 };
