@@ -79,6 +79,22 @@ void writepictures(const std::vector<Checked> &all, const std::string &path) {
   }
 }
 
+// Every name of the playable list is a grid of the source.
+void checkplayable(const std::vector<PlainGrid> &grids, std::vector<std::string> *faults) {
+  std::string list = kplayable;
+  size_t from = 0;
+  while (from <= list.size()) {
+    size_t comma = list.find(',', from);
+    std::string name =
+        list.substr(from, comma == std::string::npos ? std::string::npos : comma - from);
+    bool found = false;
+    for (const PlainGrid &g : grids) found = found || g.name == name;
+    if (!found) faults->push_back("playable grid not in the catalogue: " + name);
+    if (comma == std::string::npos) break;
+    from = comma + 1;
+  }
+}
+
 int check(const std::string &plain, const std::string &pictures) {
   std::vector<PlainGrid> grids;
   std::string error;
@@ -88,6 +104,7 @@ int check(const std::string &plain, const std::string &pictures) {
   }
   std::vector<std::string> faults;
   std::vector<Checked> all = checkall(grids, &faults);
+  checkplayable(grids, &faults);
   for (const Checked &c : all) std::printf("%s\n", tablerow(c).c_str());
   if (!pictures.empty()) writepictures(all, pictures);
   for (const std::string &f : faults) std::fprintf(stderr, "fault: %s\n", f.c_str());
