@@ -18,15 +18,18 @@ const int kmaxline = 151;
 // that need more are not taken, which keeps the grids within reach of reasoning.
 const long kbudget = 2000;
 
-// Share of the cells given at each level; level 6 keeps a minimal set.
+// Share of the cells given at each level; level 6 keeps only the givens that
+// could not be taken out.
 const double kshare[6] = {0.50, 0.45, 0.40, 0.35, 0.30, 0.0};
 
 struct Reduction {
-  std::vector<int> kept;     // cells of a minimal set of givens
+  std::vector<int> kept;     // givens that could not be taken out
   std::vector<int> removed;  // cells in the order they were taken out
 };
 
 // Takes givens out one by one in a random order while one solution remains.
+// Every set "kept plus the cells removed after the j-th" was a state of this
+// walk, so it leaves one solution: the level bands below rely on it.
 Reduction reduce(const Grid &g, const std::vector<int> &solution, Random &rng) {
   std::vector<int> order(g.cells.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
@@ -53,8 +56,9 @@ bool findsolution(const Grid &g, Random &rng, std::vector<int> *out) {
   return false;
 }
 
-// Cells in the minimal set hold 100; a removed cell holds the percentage of the
-// highest level whose share of givens still reaches it, counted from the end.
+// Kept cells hold 100; a removed cell holds the percentage of the highest level
+// whose share of givens still reaches it, counting from the last cell removed,
+// so the givens of each level hold those of every higher level.
 std::vector<int> percentages(const Grid &g, const Reduction &r) {
   int n = static_cast<int>(g.cells.size());
   int kept = static_cast<int>(r.kept.size());
