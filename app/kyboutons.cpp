@@ -43,7 +43,10 @@ const kybouton kyboutons[nbkyboutons] = {
     {boutonpoussoir, idinfo, "I", 45, 200, 20, 20, "Information...", "Informations...", false,
      false},
     {boutonetiquette, idlicolo, "", 30, 230, 50, 15, nullptr, nullptr, false, false},
-    {boutonpoussoir, iddefaire, "<", 40, 250, 15, 20, "Undo", "D\xe9" "faire", false, false},
+    {boutonpoussoir, iddefaire, "<", 40, 250, 15, 20, "Undo",
+     "D\xe9"
+     "faire",
+     false, false},
     {boutonpoussoir, idfaire, ">", 55, 250, 15, 20, "Re-do", "Refaire", false, false},
     {boutonpoussoir, idzero, "0", 40, 350, 30, 20, "Erase", "Effacer", false, false},
     {boutonchrono, idlicolo, "", 30, 375, 50, 15, nullptr, nullptr, false, false},
@@ -52,7 +55,10 @@ const kybouton kyboutons[nbkyboutons] = {
     {boutonpoussoir, idpause, "P", 45, 415, 20, 20, "Pause", "Pause", false, true},
     {boutonpoussoir, idsave, "S", 45, 435, 20, 20, "Save", "Enregistrer", false, true},
     {boutonpoussoir, idquitter, "X", 45, 465, 20, 20, "Exit", "Quitter", false, true},
-    {boutonpoussoir, idregprec, "<", 30, 530, 30, 30, "Previous page", "Page pr\xe9" "c\xe9" "dente",
+    {boutonpoussoir, idregprec, "<", 30, 530, 30, 30, "Previous page",
+     "Page pr\xe9"
+     "c\xe9"
+     "dente",
      false, false},
     {boutonpoussoir, idregsui, ">", 730, 530, 30, 30, "Next page", "Page suivante", false, false},
     {boutonpoussoir, idfinregle, "R", 30, 490, 30, 30, "Return to the grid",

@@ -54,8 +54,8 @@ struct kybouton {
   short x, y, w, h;
   const char *tipen;
   const char *tipfr;
-  bool grille;   // one of the five grid buttons (their tooltip ends with the number)
-  bool basse;    // below the chronometer label: 15 pixels higher without it
+  bool grille;  // one of the five grid buttons (their tooltip ends with the number)
+  bool basse;   // below the chronometer label: 15 pixels higher without it
 };
 constexpr short nbkyboutons = 22;
 extern const kybouton kyboutons[nbkyboutons];
@@ -72,9 +72,9 @@ extern const char *const tipchiffreen;
 extern const char *const tipchiffrefr;
 
 // ---- The digit triangles
-extern short boutrilarge;  // side of the triangles, 0 until first computed
-extern short boutritop;    // top of the triangle area
-extern short boutrihaut;   // half the height of the area
+extern short boutrilarge;             // side of the triangles, 0 until first computed
+extern short boutritop;               // top of the triangle area
+extern short boutrihaut;              // half the height of the area
 extern short boutriposx, boutriposy;  // centre of the hexagon of triangles
 extern hvpoint boutrisommets[19];     // triangle i: points 3i to 3i + 3
 extern hvpoint boutricentres[12];     // six centres, then six decoy centres

@@ -18,6 +18,9 @@
 #include "kyjeu.h"
 #include "kypage.h"
 
+HINSTANCE globalhinst = nullptr;
+HWND hwndmainwin = nullptr;
+
 HWND hbtrosbif = nullptr, hbtgriun = nullptr, hbtgrideux = nullptr, hbtgritrois = nullptr;
 HWND hbtgriquat = nullptr, hbtgricinq = nullptr, hboutpetit = nullptr, hboutgros = nullptr;
 HWND hboutregle = nullptr, hboutinfo = nullptr, hbtlicolo = nullptr, hbtdefaire = nullptr;
@@ -29,14 +32,13 @@ namespace {
 
 // The handle of each control of kyboutons, in the same order.
 HWND *const poignees[nbkyboutons] = {
-    &hbtrosbif,  &hbtgriun,    &hbtgrideux,  &hbtgritrois, &hbtgriquat,   &hbtgricinq,
-    &hboutpetit, &hboutgros,   &hboutregle,  &hboutinfo,   &hbtlicolo,    &hbtdefaire,
-    &hbtfaire,   &hbtnuzero,   &hbtchrono,   &hboutrefixe, &hboutpause,   &hboutsave,
+    &hbtrosbif,  &hbtgriun,     &hbtgrideux,  &hbtgritrois,   &hbtgriquat, &hbtgricinq,
+    &hboutpetit, &hboutgros,    &hboutregle,  &hboutinfo,     &hbtlicolo,  &hbtdefaire,
+    &hbtfaire,   &hbtnuzero,    &hbtchrono,   &hboutrefixe,   &hboutpause, &hboutsave,
     &hboutquit,  &hboutregprec, &hboutregsui, &hboutfinregle,
 };
 
-HWND creefille(const char *classe, short id, const char *text, short x, short y, short w,
-               short h) {
+HWND creefille(const char *classe, short id, const char *text, short x, short y, short w, short h) {
   if (!bonpourcreaboutons) return nullptr;
   return CreateWindowExA(0, classe, text, WS_CHILD | WS_BORDER, x, y, w, h, hwndmainwin,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), globalhinst, nullptr);
@@ -171,7 +173,8 @@ void dessinboutri(HDC dc) {
     short v = valeurboutri(i);
     police.colornoback(v == nombractu ? 0xFF00FF : 0);
     char t[2] = {static_cast<char>('0' + v), 0};
-    police.print(static_cast<short>(boutrichiffres[i].x), static_cast<short>(boutrichiffres[i].y), t);
+    police.print(static_cast<short>(boutrichiffres[i].x), static_cast<short>(boutrichiffres[i].y),
+                 t);
   }
   moncrayon.clear();
 }

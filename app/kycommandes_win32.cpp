@@ -2,6 +2,7 @@
 // re-entrance counter that refuses a second command while one runs.
 #include <windows.h>
 
+#include "devout.h"
 #include "grikybe.h"
 #include "hvnombre.h"
 #include "hvtooltip.h"
@@ -41,7 +42,11 @@ void langue() {
   globish = static_cast<char>(1 - globish);
   textipenvoi();
   chronomactiver(0);
-  kyboite(kyboitenote, globish == 1 ? "English" : "Fran\xe7" "ais", kyboiteinformation);
+  kyboite(kyboitenote,
+          globish == 1 ? "English"
+                       : "Fran\xe7"
+                         "ais",
+          kyboiteinformation);
   chronomactiver(1);
 }
 
@@ -72,8 +77,8 @@ void information() {
   gstring cells;
   cells.set(vi(ptgriactu->nbcases));
   const short suite[4] = {msginforegle, msginfochiffres, msginfomarques, msginfoboutons};
-  bool encore = boitemsg(kyboiteokannul, msginfogrille, kyboiteinformation,
-                         ptgriactu->nomgri.adr(), cells.adr());
+  bool encore = boitemsg(kyboiteokannul, msginfogrille, kyboiteinformation, ptgriactu->nomgri.adr(),
+                         cells.adr());
   for (short k = 0; k < 4 && encore; k++)
     encore = boitemsg(kyboiteokannul, suite[k], kyboiteinformation);
   if (encore) boitemsg(kyboitenote, msgfleches, kyboiteinformation);
@@ -131,29 +136,70 @@ void sortregles() {
 
 void commande(HWND window, short id) {
   switch (id) {
-    case idlangue: langue(); break;
-    case idgri1: grille(1); break;
-    case idgri2: grille(2); break;
-    case idgri3: grille(3); break;
-    case idgri4: grille(4); break;
-    case idgri5: grille(5); break;
-    case idgros: taille(taillechoisie + 10 < tacasemax ? short(taillechoisie + 10) : tacasemax); break;
-    case idpetit: taille(taillechoisie - 10 > tacasemin ? short(taillechoisie - 10) : tacasemin); break;
-    case idregle: entreregles(); break;
-    case idfinregle: sortregles(); break;
-    case idregprec: pageregle(-1); break;
-    case idregsui: pageregle(1); break;
-    case idinfo: information(); break;
-    case iddefaire: refaitaction(6); reaffigri(); break;
-    case idfaire: refaitaction(5); reaffigri(); break;
-    case idzero: nombreclic(0); break;
-    case idrefixe: refixe(); break;
-    case idpause: pause(); break;
+    case idlangue:
+      langue();
+      break;
+    case idgri1:
+      grille(1);
+      break;
+    case idgri2:
+      grille(2);
+      break;
+    case idgri3:
+      grille(3);
+      break;
+    case idgri4:
+      grille(4);
+      break;
+    case idgri5:
+      grille(5);
+      break;
+    case idgros:
+      taille(taillechoisie + 10 < tacasemax ? short(taillechoisie + 10) : tacasemax);
+      break;
+    case idpetit:
+      taille(taillechoisie - 10 > tacasemin ? short(taillechoisie - 10) : tacasemin);
+      break;
+    case idregle:
+      entreregles();
+      break;
+    case idfinregle:
+      sortregles();
+      break;
+    case idregprec:
+      pageregle(-1);
+      break;
+    case idregsui:
+      pageregle(1);
+      break;
+    case idinfo:
+      information();
+      break;
+    case iddefaire:
+      refaitaction(6);
+      reaffigri();
+      break;
+    case idfaire:
+      refaitaction(5);
+      reaffigri();
+      break;
+    case idzero:
+      nombreclic(0);
+      break;
+    case idrefixe:
+      refixe();
+      break;
+    case idpause:
+      pause();
+      break;
     case idsave:
       if (question(msgenregistrer, kyboitequestion)) sauvegrille();
       break;
-    case idquitter: SendMessageA(window, WM_CLOSE, 0, 0); break;
-    default: break;
+    case idquitter:
+      SendMessageA(window, WM_CLOSE, 0, 0);
+      break;
+    default:
+      break;
   }
 }
 

@@ -7,9 +7,9 @@ namespace {
 
 // The arrow of the digit cursors: '#' black, 'o' white, hot spot at (1, 1).
 const char *const fleche[] = {
-    "#",           "##",          "#o#",         "#oo#",        "#ooo#",       "#oooo#",
-    "#ooooo#",     "#oooooo#",    "#ooooooo#",   "#oooooooo#",  "#ooooooooo#", "#oooooo####",
-    "#ooo#oo#",    "#oo##oo#",    "#o#  #oo#",   "##   #oo#",   "#     #oo#",  "      #oo#",
+    "#",           "##",          "#o#",        "#oo#",       "#ooo#",       "#oooo#",
+    "#ooooo#",     "#oooooo#",    "#ooooooo#",  "#oooooooo#", "#ooooooooo#", "#oooooo####",
+    "#ooo#oo#",    "#oo##oo#",    "#o#  #oo#",  "##   #oo#",  "#     #oo#",  "      #oo#",
     "       #oo#", "       #oo#", "        ##",
 };
 constexpr short lignesfleche = sizeof fleche / sizeof fleche[0];

@@ -42,11 +42,17 @@ void destrucursou() {
 
 HCURSOR curseurdindex(short index) {
   switch (index) {
-    case 0: return hcurscratcroix;
-    case 7: return hcursablier;
-    case 8: return hcurfleche;
-    case 9: return hcurpetithex;
-    case 10: return hcurscratbombe;
-    default: return index >= 1 && index <= 6 ? hcurchiffres[index] : nullptr;
+    case 0:
+      return hcurscratcroix;
+    case 7:
+      return hcursablier;
+    case 8:
+      return hcurfleche;
+    case 9:
+      return hcurpetithex;
+    case 10:
+      return hcurscratbombe;
+    default:
+      return index >= 1 && index <= 6 ? hcurchiffres[index] : nullptr;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "devout.h"
 #include "hvnombre.h"
 #include "kycatalogue.h"
 #include "kypage.h"

@@ -8,12 +8,12 @@
 #include "gstring.h"
 
 // Start-up and message loop.
-extern char prograbonpourexe[20];  // expected program-file name, "KYBE-demo#" at first
+extern char prograbonpourexe[20];       // expected program-file name, "KYBE-demo#" at first
 extern const char *const monclassname;  // class of the game window
-extern short quicreafen;          // 2 while the game window is being created
-extern char prinafficher;         // the grid in play is loaded: the window may show
-extern char bonpourcreaboutons;   // the button column may be created
-extern short bloquegripaint;      // paint-block counter
+extern short quicreafen;                // 2 while the game window is being created
+extern char prinafficher;               // the grid in play is loaded: the window may show
+extern char bonpourcreaboutons;         // the button column may be created
+extern short bloquegripaint;            // paint-block counter
 
 // Window procedure.
 extern short quellefen;   // 2 when the message is for the game window
@@ -21,7 +21,7 @@ extern short boutignore;  // button re-entrance counter, never below 0
 // Pointer positions: client pixels, and grid pixels (y upward).
 extern int mxdown, mydown, mxup, myup;
 extern short screendownx, screendowny, screenupx, screenupy, screenmovex, screenmovey;
-extern gstring gruplico;     // text last written into the row-and-column label
+extern gstring gruplico;      // text last written into the row-and-column label
 extern gstring grilluderval;  // state of the grid in play while the rule pages show
 
 // The demo number written into the expected program-file name.

@@ -82,30 +82,56 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   quellefen = (hwndmainwin && window == hwndmainwin) ? 2 : 0;
   wiraz();
   switch (message) {
-    case WM_CREATE: surcreation(window); return traite(window, 1);
-    case WM_DESTROY: surdestruction(window); return traite(window, 0);
-    case WM_SIZE: return surtaille(window, wparam);
+    case WM_CREATE:
+      surcreation(window);
+      return traite(window, 1);
+    case WM_DESTROY:
+      surdestruction(window);
+      return traite(window, 0);
+    case WM_SIZE:
+      return surtaille(window, wparam);
     case WM_PAINT:
-      if (quellefen == 2) surpeinture(window);
+      if (quellefen == 2)
+        surpeinture(window);
       else {
         PAINTSTRUCT ps;
         BeginPaint(window, &ps);
         EndPaint(window, &ps);
       }
       return traite(window, 1);
-    case WM_CLOSE: surfermeture(window); return traite(window, 0);
-    case WM_ERASEBKGND: return traite(window, 0);
-    case WM_SETCURSOR: surcurseur(window); return traite(window, 1);
-    case WM_COMMAND: surcommande(window, wparam); return traite(window, 0);
+    case WM_CLOSE:
+      surfermeture(window);
+      return traite(window, 0);
+    case WM_ERASEBKGND:
+      return traite(window, 0);
+    case WM_SETCURSOR:
+      surcurseur(window);
+      return traite(window, 1);
+    case WM_COMMAND:
+      surcommande(window, wparam);
+      return traite(window, 0);
     case WM_TIMER:
       if (wparam == 1) affichronocourt();
       return traite(window, 0);
-    case WM_MOUSEMOVE: surdeplacement(window, lparam); return traite(window, 0);
-    case WM_LBUTTONDOWN: surpression(lparam); return traite(window, 1);
-    case WM_LBUTTONUP: surrelache(window, lparam); return traite(window, 1);
-    case WM_RBUTTONDOWN: surdroitbas(lparam); return traite(window, 1);
-    case WM_RBUTTONUP: surdroithaut(lparam); return traite(window, 0);
-    case WM_MOVING: getwinposition(window); return traite(window, 1);
-    default: return DefWindowProcA(window, message, wparam, lparam);
+    case WM_MOUSEMOVE:
+      surdeplacement(window, lparam);
+      return traite(window, 0);
+    case WM_LBUTTONDOWN:
+      surpression(lparam);
+      return traite(window, 1);
+    case WM_LBUTTONUP:
+      surrelache(window, lparam);
+      return traite(window, 1);
+    case WM_RBUTTONDOWN:
+      surdroitbas(lparam);
+      return traite(window, 1);
+    case WM_RBUTTONUP:
+      surdroithaut(lparam);
+      return traite(window, 0);
+    case WM_MOVING:
+      getwinposition(window);
+      return traite(window, 1);
+    default:
+      return DefWindowProcA(window, message, wparam, lparam);
   }
 }

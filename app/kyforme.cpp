@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "devout.h"
 #include "hvdebut.h"
 #include "kyboutons.h"
 #include "kyjeu.h"
@@ -89,7 +90,8 @@ void calcufleches() {
   fleche(1, x - q, cy - l, x + q, cy + l, {x + q, cy - l}, {x + q, cy + l}, {x - q, cy},
          griflegauche);
   int y = m;
-  fleche(2, cx - l, y - q, cx + l, y + q, {cx + l, y + q}, {cx - l, y + q}, {cx, y - q}, griflehaut);
+  fleche(2, cx - l, y - q, cx + l, y + q, {cx + l, y + q}, {cx - l, y + q}, {cx, y - q},
+         griflehaut);
   y = besoingrihaut + besoingribas - (manquebas + m);
   fleche(3, cx - l, y - q, cx + l, y + q, {cx + l, y - q}, {cx - l, y - q}, {cx, y + q}, griflebas);
 }
@@ -125,11 +127,20 @@ bool calcugeometrie(short decalx, short decaly) {
 
 void decalagribouton(short code) {
   switch (code) {
-    case flechegauche: decalagrilladroite += 1; break;
-    case flechedroite: decalagrilladroite -= 1; break;
-    case flechehaut: decalagrillenhaut -= 1; break;
-    case flechebas: decalagrillenhaut += 1; break;
-    default: return;
+    case flechegauche:
+      decalagrilladroite += 1;
+      break;
+    case flechedroite:
+      decalagrilladroite -= 1;
+      break;
+    case flechehaut:
+      decalagrillenhaut -= 1;
+      break;
+    case flechebas:
+      decalagrillenhaut += 1;
+      break;
+    default:
+      return;
   }
   posiregok = false;
   reaffigri();

@@ -2,11 +2,13 @@
 // and the grid's enlarged hexagons with the active scroll arrows.
 #include <windows.h>
 
+#include "devout.h"
 #include "kyboutons.h"
 #include "kydessin_attendu.h"
 #include "kyfenetre_win32.h"
 #include "kyforme.h"
 #include "kypage.h"
+#include "kyreglages.h"
 #include "kytaille.h"
 
 clawinregion regionprin;
@@ -17,14 +19,14 @@ namespace {
 // A client-coordinate triangle moved into window coordinates.
 void ajoutefleche(const hvpoint *t) {
   POINT p[4];
-  for (short k = 0; k < 4; k++)
-    p[k] = {t[k].x + regionprin.decalx, t[k].y + regionprin.decaly};
+  for (short k = 0; k < 4; k++) p[k] = {t[k].x + regionprin.decalx, t[k].y + regionprin.decaly};
   hexaregion.addpolygone(p, 4);
 }
 
 // Window coordinates of a page point (grid pixels, y upward).
 POINT fenetrede(short x, short y) {
-  return {regionprin.decalx + fenecrout.origloca.x + x, regionprin.decaly + fenecrout.origloca.y - y};
+  return {regionprin.decalx + fenecrout.origloca.x + x,
+          regionprin.decaly + fenecrout.origloca.y - y};
 }
 
 void hexagones(clagripage &p, short c) {
@@ -39,9 +41,8 @@ void hexagones(clagripage &p, short c) {
     }
   }
   for (short h = 1; h <= p.nbhexas; h++) {
-    const clagrikybe::structhexa *x = p.lehexa(h);
-    if (!x) continue;
-    bool complet = x->nbcasesgri == 6;
+    // The complete hexagons come first in the table.
+    bool complet = h <= p.nbhexcompletes;
     POINT o = fenetrede(p.gethexacentrix(h), p.gethexacentry(h));
     if (ronds) {
       short d = complet ? c : static_cast<short>(c / 5);
@@ -86,8 +87,8 @@ void composeregionprin() {
   regionprin.vieuxclear();
   regionprin.addrectanglen(static_cast<short>(xprembou + regionprin.decalx - 20), 0, 110,
                            regionprin.decaly);
-  regionprin.addrectanglen(static_cast<short>(xprembou + regionprin.decalx - 10),
-                           regionprin.decaly, 50, static_cast<short>(ysuibou + 10));
+  regionprin.addrectanglen(static_cast<short>(xprembou + regionprin.decalx - 10), regionprin.decaly,
+                           50, static_cast<short>(ysuibou + 10));
   regionprin.add(&hexaregion.hrgn);
   fenetrebouthgt = static_cast<short>(regionprin.decaly + ysuibou + 10);
 }

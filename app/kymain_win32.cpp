@@ -1,8 +1,8 @@
-// The program's entry: the start-up sequence, the message loop and the
-// seams that let the window-free half drive the real window.
+// The program's entry: the start-up sequence and the message loop.
 #include <windows.h>
 
 #include "fendemarrage.h"
+#include "hvcouleurs.h"
 #include "hvdebut.h"
 #include "hvlance.h"
 #include "hvtooltip.h"
@@ -20,40 +20,7 @@
 #include "kytaille.h"
 #include "messages.h"
 
-HINSTANCE globalhinst = nullptr;
-HWND hwndmainwin = nullptr;
-
 namespace {
-
-void bipwin(int32_t hz, int32_t ms) { Beep(static_cast<DWORD>(hz), static_cast<DWORD>(ms)); }
-
-void etiquettewin(const char *text) {
-  if (hbtchrono) SetWindowTextA(hbtchrono, text);
-}
-
-bool touchewin(int32_t key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
-
-void curseurwin(short index) {
-  HCURSOR c = curseurdindex(index);
-  if (c) SetCursor(c);
-}
-
-void redessinwin() {
-  if (hwndmainwin) lancerunpaint(hwndmainwin);
-}
-
-bool boitewin(short kind, const char *text, int32_t style) {
-  switch (kind) {
-    case kyboiteouinon: return winboxouinon(text, style);
-    case kyboiteokannul: return winboxokcancel(text, style);
-    default: return winvalider(text, style) == IDOK;
-  }
-}
-
-void montredemarragewin(short x, short y) {
-  fenetredem.fixesurecran(x, y);
-  fenetredem.simplaffidem(true);
-}
 
 void echec(const char *text) {
   MessageBoxA(nullptr, text, "Error!", MB_SYSTEMMODAL | MB_ICONWARNING);
@@ -100,9 +67,9 @@ HWND creefenetre(HINSTANCE instance) {
   montooltip.setdecalage(25, 0);
   taillegrifen();
   quicreafen = 2;
-  HWND w = CreateWindowExA(0, monclassname, prograbonpouraffi,
-                           WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, craleft, cratop, crawid,
-                           crahgt, nullptr, nullptr, instance, nullptr);
+  HWND w =
+      CreateWindowExA(0, monclassname, prograbonpouraffi, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                      craleft, cratop, crawid, crahgt, nullptr, nullptr, instance, nullptr);
   if (!w) return nullptr;
   EnableWindow(w, TRUE);
   hwndmainwin = w;
@@ -138,18 +105,6 @@ int boucle() {
 }
 
 }  // namespace
-
-void branchefenetre() {
-  kyfen.bip = bipwin;
-  kyfen.etiquette = etiquettewin;
-  kyfen.touchebas = touchewin;
-  kyfen.curseur = curseurwin;
-  kyfen.redessin = redessinwin;
-  kyfen.boite = boitewin;
-  kycharge.montredemarrage = montredemarragewin;
-  kycharge.killfenetrefond = killfenetrefond;
-  branchepages();
-}
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   branchefenetre();

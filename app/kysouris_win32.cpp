@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "devout.h"
 #include "hvtooltip.h"
 #include "kyboutons.h"
 #include "kyfenetre.h"
@@ -13,6 +14,7 @@
 #include "kyforme.h"
 #include "kyjeu.h"
 #include "kypage.h"
+#include "kyreglages.h"
 
 namespace {
 
@@ -42,7 +44,8 @@ void surpoint(short point) {
       designehexa(point);
       reaffigri();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
