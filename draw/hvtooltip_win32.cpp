@@ -155,7 +155,7 @@ void clahvtooltip::tooltipaffichecr(short x, short y) {
   if (!created) crea();
   SetWindowTextA(hwndstatic, curtext.adr());
   shownid = curid;
-  SetWindowPos(hwndpopup, 0, popx, popy, popw, poph, SWP_SHOWWINDOW);
+  SetWindowPos(hwndpopup, 0, popx, popy, popw, poph, SWP_SHOWWINDOW | SWP_NOACTIVATE);
   SetWindowPos(hwndstatic, 0, statx, staty, statw, stath, SWP_SHOWWINDOW);
   ShowWindow(hwndstatic, SW_SHOW);
   shown = true;

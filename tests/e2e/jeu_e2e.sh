@@ -1,0 +1,122 @@
+#!/bin/bash
+# End-to-end test of the game under Wine, on the display in DISPLAY:
+#   jeu_e2e.sh GAME.exe kyboite.exe WINEPREFIX SHOTS_FOLDER
+# Started under another name, the game copies itself to KYBE-demo111.exe and
+# restarts; the window appears with its title and its shape; a digit placed
+# by a click shows and undo takes it away; a rule page opens and returns;
+# Save answered Yes writes the settings file; Exit asks and closes.
+set -u
+exe=$1 boite=$2 prefix=$3 shots=$4
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY"; exit 1; }
+mkdir -p "$shots"
+scratch=$(mktemp -d)
+jeu=0
+fin() {
+  [ "$jeu" -gt 0 ] && kill "$jeu" 2>/dev/null
+  rm -rf "$scratch"
+}
+trap fin EXIT
+echec() { echo "FAILED: $*"; exit 1; }
+
+aide() { wine "$boite" "$@" 2>/dev/null | tr -d '\r'; }
+ecran() { import -window root "$shots/$1.png"; }
+# The colour of a screen pixel of a screenshot, as RRGGBB.
+pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+# Differing pixels of a 30 x 30 square around (x, y) between two screenshots.
+ecart() {
+  local zone="30x30+$(($3 - 15))+$(($4 - 15))"
+  convert "$shots/$1.png" -crop "$zone" +repage "$scratch/a.png"
+  convert "$shots/$2.png" -crop "$zone" +repage "$scratch/b.png"
+  compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1 | cut -d' ' -f1
+}
+clic() {
+  xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
+  sleep "${3:-0.4}"
+}
+
+cp "$exe" "$scratch/copie.exe"
+cd "$scratch" || exit 1
+wine copie.exe > /dev/null 2>&1 &
+jeu=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name 'demo.*111') || echec "no game window"
+win=$(echo "$win" | head -1)
+sleep 1.5
+[ -f KYBE-demo111.exe ] || echec "the program did not copy itself to KYBE-demo111.exe"
+[ ! -f copie.exe ] || echec "the copy under the old name was not deleted"
+titre=$(xdotool getwindowname "$win")
+echo "title: $titre"
+read -r cx cy cw ch < <(aide client) || echec "no client area"
+echo "client area at $cx,$cy size ${cw}x$ch"
+
+# The first paint draws the column's panel.
+for ((k = 0; k < 40; k++)); do
+  ecran depart
+  [ "$(pixel depart $((cx + 33)) $((cy + 150)))" = 00FFFF ] && break
+  sleep 0.25
+done
+[ "$(pixel depart $((cx + 33)) $((cy + 150)))" = 00FFFF ] || echec "the button column is not drawn"
+[ "$(pixel depart $((cx + 5)) $((cy + 300)))" = 000000 ] || echec "the window is not shaped (left of the column)"
+[ "$(pixel depart $((cx + cw - 2)) $((cy + ch - 2)))" = 000000 ] || echec "the window is not shaped (corner)"
+[ "$(aide actif 8)" = 0 ] || echec "undo enabled before any move"
+
+# A digit placed by a click: try points across the middle rows of the grid
+# until the undo button turns on.
+pose=""
+for y in $((ch / 2)) $((ch / 2 + 17)) $((ch / 3)); do
+  for ((x = 100; x < cw - 10 && x < 700; x += 12)); do
+    ecran avant
+    clic "$x" "$y"
+    if [ "$(aide actif 8)" = 1 ]; then pose="$x $y"; break 2; fi
+  done
+done
+[ -n "$pose" ] || echec "no digit could be placed"
+read -r px py <<< "$pose"
+ecran pose
+d=$(ecart avant pose $((cx + px)) $((cy + py)))
+echo "digit placed at $px,$py: $d pixels changed"
+[ "$d" -gt 15 ] || echec "the placed digit does not show"
+
+clic 47 260
+ecran defait
+[ "$(aide actif 8)" = 0 ] || echec "undo still enabled after undoing the only move"
+[ "$(aide actif 9)" = 1 ] || echec "redo not enabled after undo"
+d=$(ecart avant defait $((cx + px)) $((cy + py)))
+echo "after undo: $d pixels differ from before the move"
+[ "$d" -lt 5 ] || echec "undo did not take the digit away"
+
+# The rules: an 800 x 600 client area with the return button, then back.
+clic 55 190 1
+read -r rx ry rw rh < <(aide client)
+ecran regle
+[ "$rw $rh" = "800 600" ] || echec "rule page client area is ${rw}x$rh"
+[ "$(aide visible 22)" = 1 ] || echec "no return button on the rule page"
+[ "$(aide visible 25)" = 1 ] || echec "no next-page button on the first rule page"
+clic 45 505 1
+read -r bx by bw bh < <(aide client)
+ecran retour
+[ "$bw $bh" = "$cw $ch" ] || echec "back from the rules the client area is ${bw}x$bh"
+[ "$(aide visible 22)" = 0 ] || echec "return button still shown on the grid"
+
+# Save, answered Yes, writes the settings file in the current folder.
+ls ./*.TXT > /dev/null 2>&1 && echec "a settings file exists before saving"
+clic 55 445 0.2
+q=$(aide reponse 6) || echec "no save question"
+echo "save question: $q"
+sleep 0.5
+ls ./*.TXT > /dev/null 2>&1 || echec "Save did not write the settings file"
+grep -q "gri=1" ./*.TXT || echec "the settings file lacks the grid in play"
+aide aucune || echec "a message box is still open"
+
+# Exit asks, and Yes ends the program.
+clic 55 475 0.2
+q=$(aide reponse 6) || echec "no exit question"
+echo "exit question: $q"
+for ((k = 0; k < 50; k++)); do
+  kill -0 "$jeu" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$jeu" 2>/dev/null && echec "the program did not end after Exit"
+wait "$jeu"
+jeu=0
+echo "PASSED"
