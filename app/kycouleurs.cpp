@@ -17,11 +17,10 @@ int fondecran = azur;
 int fondessin = azur;
 
 bool mainone = false;
-bool travalivrets = false, travasimu = false, sortimprim = false, sortiebmp = false;
+bool travalivrets = false, travasimu = false;
 bool pourpresentation = false, journalout = false, pasolencours = false, journasolout = false;
 bool grinoire = false, grigrise = false, bleuchiffrok = false, couverture = false;
 bool flagris = true, flableu = true, topcouleurs = true;
-char coulibre = 0;
 
 char aidacceptees = 0;
 flagfield flagada(6);

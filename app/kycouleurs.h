@@ -7,6 +7,7 @@
 #ifndef KYCOULEURS_H
 #define KYCOULEURS_H
 
+#include "devout.h"
 #include "flagfield.h"
 
 // Colour slots (0x00BBGGRR).
@@ -24,10 +25,10 @@ extern int fondessin;        // background of a drawing
 
 // What the output is: the game display, then the outputs of other tools.
 extern bool mainone;  // the game display
-extern bool travalivrets, travasimu, sortimprim, sortiebmp, pourpresentation, journalout;
+// sortimprim, sortiebmp and coulibre are the drawing device's (devout.h).
+extern bool travalivrets, travasimu, pourpresentation, journalout;
 extern bool pasolencours, journasolout, grinoire, grigrise, bleuchiffrok, couverture;
 extern bool flagris, flableu, topcouleurs;
-extern char coulibre;  // colours left free on printed output
 
 // Cells whose background shows that the current digit fits them.
 extern char aidacceptees;

@@ -4,13 +4,20 @@
 //   kybecode FILE          writes the header to FILE
 //   kybecode --check FILE  exit status 1 when FILE differs from what it would
 //                          write
+// The same for the grid catalogue, from its plain source (";" comment lines,
+// a line "=NAME LEVEL" before the definition lines of each grid):
+//   kybecode --grilles PLAIN FILE
+//   kybecode --check-grilles PLAIN FILE
 #include "clatraducara.h"
 #include "gstring.h"
 #include "hvcrypt.h"
 
+#include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +91,75 @@ bool entete(std::string &out) {
   return ok;
 }
 
+// A C identifier part of a grid name: letters and digits kept, others "_".
+std::string identifiant(const std::string &nom) {
+  std::string r;
+  for (unsigned char c : nom) r += std::isalnum(c) ? static_cast<char>(c) : '_';
+  return r;
+}
+
+struct grillebrute {
+  std::string nom;
+  int niveau = 0;
+  std::vector<std::string> lignes;
+};
+
+// The grids of the plain catalogue source; false on a definition line before
+// any grid or a line too long for the decipher buffer.
+bool litgrilles(const std::string &texte, std::vector<grillebrute> &grilles) {
+  size_t debut = 0;
+  int numero = 0;
+  while (debut < texte.size()) {
+    size_t fin = texte.find('\n', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string ligne = texte.substr(debut, fin - debut);
+    debut = fin + 1;
+    numero++;
+    while (!ligne.empty() && (ligne.back() == '\r' || ligne.back() == ' ')) ligne.pop_back();
+    if (ligne.empty() || ligne[0] == ';') continue;
+    if (ligne[0] == '=') {
+      grillebrute g;
+      size_t blanc = ligne.find(' ');
+      g.nom = ligne.substr(1, blanc == std::string::npos ? std::string::npos : blanc - 1);
+      if (blanc != std::string::npos) g.niveau = std::atoi(ligne.c_str() + blanc + 1);
+      grilles.push_back(g);
+    } else if (grilles.empty() || ligne.size() > longueurmax) {
+      std::fprintf(stderr, "kybecode: line %d: %s\n", numero,
+                   grilles.empty() ? "definition line before any grid" : "line too long");
+      return false;
+    } else {
+      grilles.back().lignes.push_back(ligne);
+    }
+  }
+  return true;
+}
+
+bool tablegrilles(const std::string &plain, std::string &out) {
+  std::vector<grillebrute> grilles;
+  if (!litgrilles(plain, grilles)) return false;
+  gstring first, second;
+  kybevigenerinit(first, second);
+  clatraducara substitution;
+  substitution.settable(first.adr(), second.adr());
+  out =
+      "// Stored forms of the grid catalogue, written by tools/kybecode from\n"
+      "// app/grilles_plain.txt: do not edit; change the source and regenerate.\n"
+      "// Included by kycatalogue.cpp after kycatalogue.h.\n"
+      "#ifndef KYGRILLES_H\n#define KYGRILLES_H\n\n";
+  std::string entrees;
+  for (const grillebrute &g : grilles) {
+    std::string id = "kyg_" + identifiant(g.nom);
+    out += "inline constexpr const char *" + id + "[] = {\n";
+    for (const std::string &l : g.lignes)
+      out += "    " + litteral(encode(l.c_str(), substitution)) + ",\n";
+    out += "};\n";
+    entrees += "    {" + litteral(g.nom) + ", " + std::to_string(g.niveau) + ", " +
+               std::to_string(g.lignes.size()) + ", " + id + "},\n";
+  }
+  out += "\ninline constexpr kygrilledonnee kygrilles[] = {\n" + entrees + "};\n\n#endif\n";
+  return true;
+}
+
 std::string lit(const char *path) {
   std::string s;
   if (std::FILE *f = std::fopen(path, "rb")) {
@@ -97,18 +173,11 @@ std::string lit(const char *path) {
 
 }  // namespace
 
-int main(int argc, char **argv) {
-  bool verifie = argc == 3 && std::strcmp(argv[1], "--check") == 0;
-  if (argc != 2 && !verifie) {
-    std::fprintf(stderr, "usage: kybecode [--check] FILE\n");
-    return 2;
-  }
-  const char *path = argv[argc - 1];
-  std::string out;
-  if (!entete(out)) return 2;
+// Writes out to path, or with verifie compares it with path's content.
+int ecritouverifie(const char *path, const std::string &out, bool verifie, const char *cible) {
   if (verifie) {
     if (lit(path) == out) return 0;
-    std::fprintf(stderr, "kybecode: %s is out of date; build the kybetextes target\n", path);
+    std::fprintf(stderr, "kybecode: %s is out of date; build the %s target\n", path, cible);
     return 1;
   }
   std::FILE *f = std::fopen(path, "wb");
@@ -117,4 +186,22 @@ int main(int argc, char **argv) {
     return 2;
   }
   return std::fclose(f) == 0 ? 0 : 2;
+}
+
+int main(int argc, char **argv) {
+  if (argc == 4 &&
+      (std::strcmp(argv[1], "--grilles") == 0 || std::strcmp(argv[1], "--check-grilles") == 0)) {
+    std::string out;
+    if (!tablegrilles(lit(argv[2]), out)) return 2;
+    return ecritouverifie(argv[3], out, argv[1][2] == 'c', "kygrilles");
+  }
+  bool verifie = argc == 3 && std::strcmp(argv[1], "--check") == 0;
+  if (argc != 2 && !verifie) {
+    std::fprintf(stderr, "usage: kybecode [--check] FILE\n");
+    return 2;
+  }
+  const char *path = argv[argc - 1];
+  std::string out;
+  if (!entete(out)) return 2;
+  return ecritouverifie(path, out, verifie, "kybetextes");
 }

@@ -1,0 +1,83 @@
+// Helpers of the tests of playing, loading and the settings: the game's
+// globals put back to their start-up values, and the window seams recording
+// what the game asks of them.
+#ifndef JEUTEST_H
+#define JEUTEST_H
+
+#include <string>
+
+#include "kycatalogue.h"
+#include "kychrono.h"
+#include "kyetat.h"
+#include "kyhistoire.h"
+#include "kyjeu.h"
+#include "kymasques.h"
+#include "kypage.h"
+#include "kyreglages.h"
+#include "kyseams.h"
+
+// What the seams were asked, "bip 800 5;curseur 3;boite 1 <text>;" ...
+struct fenetrefausse {
+  std::string appels;
+  bool reponse = true;    // the answer of every box
+  int touches[256] = {};  // keys held down
+
+  void installe() {
+    actuelle() = this;
+    kyfen = kyfenetre{};
+    kyfen.bip = [](int32_t hz, int32_t ms) {
+      actuelle()->appels += "bip " + std::to_string(hz) + " " + std::to_string(ms) + ";";
+    };
+    kyfen.curseur = [](short c) { actuelle()->appels += "curseur " + std::to_string(c) + ";"; };
+    kyfen.boite = [](short kind, const char *text, int32_t) {
+      actuelle()->appels += "boite " + std::to_string(kind) + " " + text + ";";
+      return actuelle()->reponse;
+    };
+    kyfen.touchebas = [](int32_t key) {
+      return key >= 0 && key < 256 && actuelle()->touches[key] != 0;
+    };
+  }
+  static fenetrefausse *&actuelle() {
+    static fenetrefausse *f = nullptr;
+    return f;
+  }
+};
+
+// The globals of the game at start-up, the pages cleared and empty of grids.
+inline void remetjeu() {
+  globinitkycalcul();
+  kyfen = kyfenetre{};
+  kycharge = kychargeur{};
+  catalogueintegre();
+  for (clagripage &p : grilleram) {
+    p.clear();
+    p.setnom("");
+  }
+  grilledeja.clear();
+  grilleram[0].setgrillactu(0);
+  branchepages();
+  nombractu = 1;
+  casactu = 0;
+  contranombre = contraffi = sourefface = bravo = 0;
+  mode = 0;
+  mgridraw = 0;
+  sabletat = 0;
+  souronhexa = 0;
+  curactuel = 999;
+  grillenjeu = 0;
+  grinombre = 0;
+  globish = 0;
+  messaboucle = 0;
+  avechrono = 1;
+  cavipozerini = 0;
+  taillechoisie = 40;
+  printop = prinleft = 60;
+  valuseram.clear();
+  liguser.clear();
+  boutondefaire.clear();
+  for (durelapsed &c : resolutime) c.clear();
+  chronodemande = 0;
+  setsourcetick(nullptr);
+}
+
+#endif
