@@ -124,6 +124,35 @@ TEST_F(Page, FrameTruncatedTowardZero) {
   EXPECT_LT(blokadre.y1, 0);
 }
 
+TEST_F(Page, LocalOriginAndPageCentring) {
+  cladevout d;
+  d.setdpi(254, 254);  // 10 pixels a millimetre
+  d.setfeuillepix(2000, 1000);
+  d.setpagepix(2000, 1000);
+  d.origpage.x = 500;
+  d.origpage.y = 400;
+  clagripage &p = grilleram[0];
+  p.setallpos(-74, 2, 10, -1, 3, 3);
+  p.setlocagrideux(0, &d);
+  EXPECT_EQ(d.origloca.x, 500 - 740);
+  EXPECT_EQ(d.origloca.y, 400 - 20);
+  p.setlocagrideux(1, &d);
+  EXPECT_EQ(d.origloca.x, 600);
+  EXPECT_EQ(d.origloca.y, 410);
+  p.setlocagrilib(&d);
+  EXPECT_EQ(d.origloca.x, 530);
+  pagecentrale = true;
+  p.setlocagrille(&d);
+  EXPECT_EQ(d.origloca.x, 0);  // near -75: the left edge
+  doublacinq = true;
+  p.setlocagrille(&d);
+  EXPECT_EQ(d.origloca.x, d.utilepix.x / 2);
+  p.setposmm(70, 0);  // more than 3 mm from 75: no move
+  p.setlocagrille(&d);
+  EXPECT_EQ(d.origloca.x, 500 + 700);
+  pagecentrale = doublacinq = false;
+}
+
 TEST_F(Page, CellSizeOfTheGridInPlay) {
   posiregok = true;
   settailleprin(50);

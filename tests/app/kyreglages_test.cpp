@@ -180,6 +180,9 @@ TEST_F(Reglages, KeyRules) {
     EXPECT_EQ(avechrono, c.chro) << c.ligne;
     EXPECT_EQ(cavipozerini, c.cviz) << c.ligne;
   }
+  taillechoisie = 60;
+  lit({"tca=0"});  // keeps the current size
+  EXPECT_EQ(taillechoisie, 60);
   EXPECT_EQ(taillenviron(-30000), 40);
   EXPECT_EQ(taillenviron(75), 70);
 }
@@ -206,6 +209,16 @@ TEST_F(Reglages, OldFormat) {
   lit({"gri=0,123"});  // no grid: no state
   EXPECT_EQ(grillenjeu, 1);
   EXPECT_TRUE(valuseram.isempty());
+}
+
+TEST_F(Reglages, StateTooLongForTheLettersStopsAtZ) {
+  memogrilluser(1, std::string(2000, 'G').c_str());
+  ecriparamusernew();
+  std::string f = lirefichier(fichier);
+  EXPECT_NE(f.find("gv1:Z=" + std::string(60, 'G') + "\r\n"), std::string::npos);
+  EXPECT_EQ(f.find("gv1:["), std::string::npos);
+  getparamuser();
+  EXPECT_EQ(std::string(valuseram.adr(1)), std::string(26 * 60, 'G'));
 }
 
 TEST_F(Reglages, SavedStates) {
