@@ -98,38 +98,23 @@ const clagrikybe::structcase *clagrikybe::lacase(short n) const {
   return (oktabcases && n >= 0 && n < static_cast<int>(tabcases.size())) ? &tabcases[n] : nullptr;
 }
 
-bool clagrikybe::casestfixe(short n) const {
-  const structcase *c = lacase(n);
-  return c && c->fixe;
-}
+bool clagrikybe::casestfixe(short n) const { return champ(n, &structcase::fixe); }
 
 void clagrikybe::defixercase(short n) {
   if (structcase *c = lacase(n)) c->fixe = false;
 }
 
-short clagrikybe::getcaseval(short n) const {
-  const structcase *c = lacase(n);
-  return c ? c->valeur : 0;
-}
+short clagrikybe::getcaseval(short n) const { return champ(n, &structcase::valeur); }
 
-short clagrikybe::getvaluposs(short n) const {
-  const structcase *c = lacase(n);
-  return c ? c->possibles : 0;
-}
+short clagrikybe::getvaluposs(short n) const { return champ(n, &structcase::possibles); }
 
 void clagrikybe::setvaluposs(short n, short m) {
   if (structcase *c = lacase(n)) c->possibles = m;
 }
 
-short clagrikybe::getcacentrix(short n) const {
-  const structcase *c = lacase(n);
-  return c ? c->centrex : 0;
-}
+short clagrikybe::getcacentrix(short n) const { return champ(n, &structcase::centrex); }
 
-short clagrikybe::getcacentry(short n) const {
-  const structcase *c = lacase(n);
-  return c ? c->centrey : 0;
-}
+short clagrikybe::getcacentry(short n) const { return champ(n, &structcase::centrey); }
 
 const clagrikybe::structhexa *clagrikybe::lehexa(short h) const {
   return (oktabhexas && h >= 0 && h < static_cast<int>(tabhexas.size())) ? &tabhexas[h] : nullptr;

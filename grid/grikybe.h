@@ -375,6 +375,12 @@ class clagrikybe : public clakychemin {
   // The cell record n, or null outside the table.
   structcase *lacase(short n);
   const structcase *lacase(short n) const;
+  // A field of the cell record n, 0 (false) outside the table.
+  template <typename T>
+  T champ(short n, T structcase::*f) const {
+    const structcase *c = lacase(n);
+    return c ? c->*f : T();
+  }
   // The hexagon record h, or null outside the table.
   const structhexa *lehexa(short h) const;
 

@@ -7,10 +7,7 @@
 #include "hvtexte.h"
 #include "kymasques.h"
 
-short clagrikybe::getpossuser(short n) const {
-  const structcase *c = lacase(n);
-  return c ? c->possuser : 0;
-}
+short clagrikybe::getpossuser(short n) const { return champ(n, &structcase::possuser); }
 
 void clagrikybe::swapossuser(short n, short v) {
   structcase *c = lacase(n);

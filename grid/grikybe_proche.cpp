@@ -23,7 +23,9 @@ struct kyrecherche {
   short fin(int32_t limite) const { return minimum > limite ? 0 : resultat; }
 };
 
+// Without stored centres there is nothing to measure against.
 short clagrikybe::caseproche(short x, short y) const {
+  if (!okcentres) return 0;
   kyrecherche r(x, y);
   for (short n = 1; n <= nbcases && n <= rangscases(); n++)
     r.candidat(n, tabcases[n].centrex, tabcases[n].centrey);
@@ -31,7 +33,7 @@ short clagrikybe::caseproche(short x, short y) const {
 }
 
 short clagrikybe::possiproche(short n, short x, short y) const {
-  if (!lacase(n) || n == 0) return 0;
+  if (!okcentres || !lacase(n) || n == 0) return 0;
   kyrecherche r(x, y);
   for (short v = 1; v <= 6; v++) {
     short px, py;

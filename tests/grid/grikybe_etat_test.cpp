@@ -153,13 +153,19 @@ TEST(Grietat, UnknownCharactersAndPendingEntries) {
 TEST(Grietat, RoundTrip) {
   std::mt19937 hasard(20261218);
   const std::vector<std::vector<std::string>> grilles = {
-      {"X"}, {"X", "XA", "XB", "XC", "XD", "XE", "XF"}, hexagonede(3), {"XAB", "XDE", "XA3"}};
+      {"X"},
+      {"X", "XA", "XB", "XC", "XD", "XE", "XF"},
+      hexagonede(3),
+      {"XAB", "XDE", "XA3"},
+      {"X", "XA", "WPJ%100", "AVTJ%100", "DVQJ%90"}};  // with givens
   for (const auto &lignes : grilles) {
     clagrikybe g, h;
     charge(g, lignes);
     charge(h, lignes);
+    EXPECT_EQ(g.nombrefixes(), lignes.size() == 5 ? 2 : 0);
     for (int essai = 0; essai < 40; essai++) {
       for (short n = 1; n <= g.nbcases; n++) {
+        if (g.casestfixe(n)) continue;
         int tirage = static_cast<int>(hasard() % 10);
         g.razpuser(n);
         g.setcaseval(n, tirage < 4 ? static_cast<short>(1 + hasard() % 6) : 0);

@@ -13,6 +13,10 @@ TEST(Griproche, NearestCellLimitsAtSize40) {
   EXPECT_EQ(g.caseproche(30000, -30000), 0);
   clagrikybe vide;
   EXPECT_EQ(vide.caseproche(0, 0), 0);
+  g.settaillepix(40, false);  // centres dropped: nothing found until stored again
+  EXPECT_EQ(g.caseproche(20, 11), 0);
+  g.fautcoordentableaux();
+  EXPECT_EQ(g.caseproche(20, 11), 1);
 }
 
 TEST(Griproche, MarkSlots) {
