@@ -229,3 +229,68 @@ TEST(DevoutDessin, FacilitiesBeyondTheGame) {
   formatpagimp = 0;
   EXPECT_NE(GetCurrentObject(f.m.dc, OBJ_PEN), moncrayon.hpen);
 }
+
+TEST(DevoutDessin, MillimetreFormsDrawTheirPixelForms) {
+  // At 96 dpi: 10 mm is 37 pixels, 5 mm 18, 8 mm 30, 2 mm 7, 4 mm 15.
+  struct forme {
+    const char *name;
+    void (*mm)(cladevout &);
+    void (*pix)(cladevout &);
+  } formes[] = {
+      {"ellipse", [](cladevout &d) { d.devellipsemm(10, 5, 8, 4); },
+       [](cladevout &d) { d.devellipsepix(37, 18, 30, 15); }},
+      {"cercle", [](cladevout &d) { d.devecerclemm(-10, 5, 8); },
+       [](cladevout &d) { d.devecerclepix(-37, 18, 30); }},
+      {"rondrect", [](cladevout &d) { d.deverondrectmm(0, 0, 10, 8, 2); },
+       [](cladevout &d) { d.deverondrect(0, 0, 37, 30, 7); }},
+      {"segment", [](cladevout &d) { d.devesegmentmm(5, 5, 30, 10, 1); },
+       [](cladevout &d) { d.devesegmentpix(18, 18, 30, 37, 1); }},
+      {"rectangle", [](cladevout &d) { d.deverectanglemm(5, -5, 20, 10, 8); },
+       [](cladevout &d) { d.deverectanpix(18, -18, 20, 37, 30); }},
+      {"tablo", [](cladevout &d) { d.devetablomm(0, 0, 3, 2, 5, 4, 1); },
+       [](cladevout &d) { d.devetablopix(0, 0, 3, 2, 18, 15, 1); }},
+      {"hexagone", [](cladevout &d) { d.devehexagomm(0, 0, 15, 10); },
+       [](cladevout &d) { d.devehexagopix(0, 0, 15, 37); }},
+      {"ligne", [](cladevout &d) { d.devepplignemm(-10, -5, 10, 8); },
+       [](cladevout &d) { d.devepplignepix(-37, -18, 37, 30); }},
+      {"fleche", [](cladevout &d) { d.deveflechemm(2, 0, 0, 45, 10, 2, 4, 5); },
+       [](cladevout &d) { d.deveflechepix(2, 0, 0, 45, 37, 7, 15, 18); }},
+      {"pyramide", [](cladevout &d) { d.devepyramm(0, 10, 8, 2, 3, 4); },
+       [](cladevout &d) { d.devepyrapix(0, 37, 30, 7, 3, 15); }},
+  };
+  for (auto &f : formes) {
+    // One after the other: the shared pen and brush serve one device at a time.
+    feuille a(200, 200, 100, 100);
+    f.mm(a.d);
+    feuille b(200, 200, 100, 100);
+    f.pix(b.d);
+    EXPECT_GT(a.m.countnot(blanc_), 10) << f.name;
+    EXPECT_TRUE(a.m.same(b.m)) << f.name;
+  }
+}
+
+TEST(DevoutDessin, CurvesRoundedRectanglesAndPyramids) {
+  feuille f(200, 200, 100, 100);
+  POINT bez[] = {{-50, 0}, {-20, 40}, {20, -40}, {50, 0}};  // n % 3 == 1: a curve
+  f.d.devecourbezierpix(bez, 4);
+  EXPECT_EQ(f.at(50, 100), noir_);
+  EXPECT_EQ(f.at(100, 100), noir_);  // the curve's middle crosses its centre
+  EXPECT_EQ(f.at(80, 60), blanc_);   // far from the control point (-20, 40)
+  f.m.fill(blanc_);
+  POINT brk[] = {{-50, 0}, {0, 40}, {50, 0}};  // otherwise a broken line
+  f.d.devecourbezierpix(brk, 3);
+  EXPECT_EQ(f.at(100, 60), noir_);
+  EXPECT_EQ(f.at(75, 80), noir_);
+  f.m.fill(blanc_);
+  f.d.deverondrect(0, 0, 80, 40, 20);  // box (60, 80) to (140, 120)
+  EXPECT_EQ(f.at(100, 100), rouge_);
+  EXPECT_EQ(f.at(100, 80), noir_);
+  EXPECT_EQ(f.at(61, 81), blanc_);  // the rounded corner
+  f.m.fill(blanc_);
+  f.d.devepyrapix(0, 40, 20, 10, 3, 10);  // from the top centre (100, 60) down
+  EXPECT_EQ(f.at(100, 60), noir_);        // top side, 20 wide
+  EXPECT_EQ(f.at(100, 90), noir_);        // bottom side
+  EXPECT_EQ(f.at(115, 70), noir_);        // the inner rule at level 1, 40 wide
+  EXPECT_EQ(f.at(125, 70), blanc_);
+  EXPECT_EQ(f.at(100, 65), blanc_);
+}

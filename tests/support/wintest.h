@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -220,6 +221,20 @@ inline void capture(memdc &out, int x, int y) {
   GdiFlush();
 }
 
+// True when the file ends with the end chunk of a PNG picture.
+inline bool pngcomplet(const char *name) {
+  HANDLE h =
+      CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, 0, OPEN_EXISTING, 0, 0);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  static const unsigned char fin[8] = {'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  unsigned char last[8] = {};
+  DWORD got = 0;
+  bool ok = SetFilePointer(h, -8, 0, FILE_END) != INVALID_SET_FILE_POINTER &&
+            ReadFile(h, last, 8, &got, 0) && got == 8 && memcmp(last, fin, 8) == 0;
+  CloseHandle(h);
+  return ok;
+}
+
 // Saves the whole X screen as a PNG file in the current folder with
 // ImageMagick's import (run as a Unix program by Wine), for a person to look
 // at; the pixel checks themselves use capture. True when the file was made.
@@ -234,11 +249,13 @@ inline bool screenshot(const char *name) {
   PROCESS_INFORMATION pi;
   if (!CreateProcessA("Z:\\usr\\bin\\import", line.data(), 0, 0, FALSE, 0, 0, 0, &si, &pi))
     return false;
-  WaitForSingleObject(pi.hProcess, 15000);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
-  for (int i = 0; i < 50 && GetFileAttributesA(name) == INVALID_FILE_ATTRIBUTES; ++i) Sleep(20);
-  return GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES;
+  // The handle of a Unix program does not tell when it ends: the file is
+  // complete once it ends with the PNG end chunk.
+  for (int i = 0; i < 750; ++i, Sleep(20))
+    if (pngcomplet(name)) return true;
+  return false;
 }
 
 // Removes a screenshot unless KYBE_KEEP_SHOTS is set in the environment.
