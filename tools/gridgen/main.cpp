@@ -8,6 +8,8 @@
 //   build/gridgen --check app/grilles_plain.txt [pictures file]
 // Show the shapes only (no solving), while drawing them:
 //   build/gridgen --shapes [NAME]
+// Run the worked examples of the lattice and the line reader:
+//   build/gridgen --selftest
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "defline.h"
 #include "design.h"
 #include "picture.h"
+#include "selftest.h"
 #include "shapes.h"
 
 using namespace gridgen;
@@ -158,9 +161,10 @@ int main(int argc, char **argv) {
     return make(args[1], args[2], args.size() > 3 ? std::stoul(args[3]) : 1u);
   if (args.size() >= 2 && args[0] == "--check")
     return check(args[1], args.size() > 2 ? args[2] : "");
+  if (!args.empty() && args[0] == "--selftest") return selftest();
   if (!args.empty() && args[0] == "--shapes") return shapes(args.size() > 1 ? args[1] : "");
   std::fprintf(stderr,
                "usage: gridgen --make PLAIN PICTURES [SEED] | --check PLAIN [PICTURES] | "
-               "--shapes\n");
+               "--shapes [NAME] | --selftest\n");
   return 2;
 }
