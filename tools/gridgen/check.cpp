@@ -83,6 +83,7 @@ void checklevel(Checked *out) {
   }
   Search search(out->grid);
   out->solutions = search.count(givens, 2);
+  out->nodes = search.nodes();
   if (out->solutions != 1)
     out->faults.push_back("solutions at the effective level: " + std::to_string(out->solutions));
 }

@@ -22,6 +22,7 @@ struct Checked {
   int effective = 0;
   int givens = 0;
   long solutions = 0;
+  long nodes = 0;   // search nodes of the count: 1 when reasoning alone solves it
   int longest = 0;  // longest definition line
   std::vector<std::string> faults;
 };

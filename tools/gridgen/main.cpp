@@ -64,8 +64,9 @@ std::string tablerow(const Checked &c) {
   std::string row = buf;
   row += " (by level";
   for (int l = 1; l <= 6; ++l) row += " " + std::to_string(givensat(c, l));
-  std::snprintf(buf, sizeof buf, ") solutions %ld longest %d frame70 %dx%d%s", c.solutions,
-                c.longest, w, h, (w > kroomwidth || h > kroomheight) ? " overflows" : "");
+  std::snprintf(buf, sizeof buf, ") solutions %ld nodes %ld longest %d frame70 %dx%d%s",
+                c.solutions, c.nodes, c.longest, w, h,
+                (w > kroomwidth || h > kroomheight) ? " overflows" : "");
   return row + buf;
 }
 
