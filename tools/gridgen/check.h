@@ -1,6 +1,7 @@
 // Re-reading the plain catalogue source as the game reads it and checking
 // every grid: names, levels and line counts, line lengths, whole hexagons,
-// a value in every cell, the digit rule and one solution at the effective level.
+// a value in every cell, the digit rule and one solution at the effective level
+// (and at every level 1 to 6, whichever the game applies).
 #ifndef GRIDGEN_CHECK_H
 #define GRIDGEN_CHECK_H
 
