@@ -69,6 +69,10 @@ void lines() {
   expect(d.hexagon && d.cell && !d.up && d.value == 0, "lower case and long cell form");
   expect(!readitem(" ABWPJ").cell && !readitem("ABC:BC").cell, "lines naming nothing");
   expect(readitem("AB:AF%85").percent == 0, "no data after a long cell form");
+  d = readitem("A10WPJ");
+  expect(d.cell && d.p == (Point{1, 0}) && d.value == 1 && d.code == 0, "a 0 ends the path");
+  d = readitem("ABW%85");
+  expect(d.value == 0 && d.code == '8' - 'J' && d.percent == 0, "missing value letter");
   std::vector<std::string> items = splititems("A,%40,B,C,%0,D");
   expect(items == std::vector<std::string>({"A", "B%40", "C%40", "D"}), "annotations");
   expect(splititems("#note,E") == std::vector<std::string>({"E"}), "notes");
