@@ -166,6 +166,27 @@ TEST_F(Page, CellSizeOfTheGridInPlay) {
   settaillegrille(16, 30);  // no such page: nothing
 }
 
+TEST_F(Page, CoordinatesFromACommaList) {
+  short x = 0, y = 0, a = 9;
+  char t1[] = "xya,10,20,30,reste";
+  depilexya(&x, &y, &a, 2, t1);
+  EXPECT_EQ(x, 5);
+  EXPECT_EQ(y, 10);
+  EXPECT_EQ(a, 30);
+  EXPECT_STREQ(t1, "reste");
+  char t2[] = "pt,10,20";
+  depilexya(&x, &y, &a, 0, t2);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 20);
+  EXPECT_EQ(a, 0);
+  EXPECT_STREQ(zotemp.adr(), "pt");
+  char t3[] = "XYA,99999999,-99999999,1";
+  depilexya(&x, &y, &a, 1, t3);
+  EXPECT_EQ(x, 32767);
+  EXPECT_EQ(y, -32768);
+  EXPECT_EQ(a, 1);
+}
+
 TEST_F(Page, PositionsAndCopies) {
   clagripage &p = grilleram[3];
   char texte[] = "1.5,-2,3,4,5,6.25";
