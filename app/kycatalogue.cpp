@@ -41,24 +41,6 @@ const kygrilledonnee *trouvegrille(const char *name) {
   return nullptr;
 }
 
-// The items of one definition line, with its "%" annotations, into items.
-void itemsdeligne(const char *line, lichaky &items) {
-  gstring reste, champ, note, item;
-  reste.set(line);
-  note.clear();
-  while (reste.notempty()) {
-    champ.depilefrom(reste.adr());
-    if (champ.cara(0) == '%') {
-      if (champ.uqual("%0"))
-        note.clear();
-      else
-        note.set(champ.adr());
-    } else if (champ.cara(0) != '#') {
-      items.padd(item.set(champ.adr(), note.adr()));
-    }
-  }
-}
-
 // Field n (from 1) of the playable list; empty when there is none.
 void nomjouable(gstring &out, short n) {
   out.clear();
@@ -75,6 +57,23 @@ void nomjouable(gstring &out, short n) {
 }
 
 }  // namespace
+
+void itemsdeligne(const char *line, lichaky &items) {
+  gstring reste, champ, note, item;
+  reste.set(line);
+  note.clear();
+  while (reste.notempty()) {
+    champ.depilefrom(reste.adr());
+    if (champ.adr()[0] == '%') {
+      if (champ.uqual("%0"))
+        note.clear();
+      else
+        note.set(champ.adr());
+    } else if (champ.adr()[0] != '#') {
+      items.padd(item.set(champ.adr(), note.adr()));
+    }
+  }
+}
 
 void catalogueintegre() {
   kycatalogue = kygrilles;

@@ -48,6 +48,9 @@ extern kychargeur kycharge;
 // level to nigridef. Sets demonumero and grinombre in every case.
 bool grilledef(const char *name);
 void nomgrinit();
+// The definition items of one deciphered line, by the item rules, appended
+// to items.
+void itemsdeligne(const char *line, lichaky &items);
 // Loads the named catalogue grid into page page; a name outside the
 // catalogue leaves the page as it was.
 void grilleload(short page, const char *name);
