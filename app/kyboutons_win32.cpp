@@ -10,13 +10,16 @@
 #include "kyboutons.h"
 #include "kycatalogue.h"
 #include "kychrono.h"
-#include "kydessin_attendu.h"
+#include "kydessin.h"
+#include "kydevices.h"
 #include "kyetat.h"
 #include "kyfenetre.h"
 #include "kyfenetre_win32.h"
 #include "kyhistoire.h"
 #include "kyjeu.h"
 #include "kypage.h"
+#include "kypeinture.h"
+#include "kyregles.h"
 
 HINSTANCE globalhinst = nullptr;
 HWND hwndmainwin = nullptr;

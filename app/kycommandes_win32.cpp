@@ -9,7 +9,8 @@
 #include "kyboutons.h"
 #include "kycatalogue.h"
 #include "kychrono.h"
-#include "kydessin_attendu.h"
+#include "kydessin.h"
+#include "kydevices.h"
 #include "kyetat.h"
 #include "kyfenetre.h"
 #include "kyfenetre_win32.h"
@@ -17,7 +18,9 @@
 #include "kyjeu.h"
 #include "kymessages.h"
 #include "kypage.h"
+#include "kypeinture.h"
 #include "kyreglages.h"
+#include "kyregles.h"
 #include "kyseams.h"
 
 namespace {

@@ -21,8 +21,9 @@ extern short boutignore;  // button re-entrance counter, never below 0
 // Pointer positions: client pixels, and grid pixels (y upward).
 extern int mxdown, mydown, mxup, myup;
 extern short screendownx, screendowny, screenupx, screenupy, screenmovex, screenmovey;
-extern gstring gruplico;      // text last written into the row-and-column label
-extern gstring grilluderval;  // state of the grid in play while the rule pages show
+extern gstring gruplico;         // text last written into the row-and-column label
+extern gstring grilluderval;     // state of the grid in play while the rule pages show
+constexpr short reglepadeb = 1;  // the first rule page (the last: reglepafin)
 
 // The demo number written into the expected program-file name.
 void fixeprograbon(short numero);

@@ -4,11 +4,14 @@
 
 #include "devout.h"
 #include "kyboutons.h"
-#include "kydessin_attendu.h"
+#include "kydessin.h"
+#include "kydevices.h"
 #include "kyfenetre_win32.h"
 #include "kyforme.h"
 #include "kypage.h"
+#include "kypeinture.h"
 #include "kyreglages.h"
+#include "kyregles.h"
 #include "kytaille.h"
 
 clawinregion regionprin;

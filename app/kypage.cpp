@@ -285,6 +285,19 @@ void settaillegrille(short page, short px) {
   p.casemillipix = printaillepix;
 }
 
+gstring zotemp;
+
+void depilexya(short *x, short *y, short *a, short divisor, char *text) {
+  if (!text) return;
+  int32_t d = divisor >= 2 ? divisor : 1;
+  zotemp.depilefrom(text);
+  int32_t vx = depilint(text) / d, vy = depilint(text) / d;
+  int32_t va = strugal(zotemp.adr(), "xya") ? depilint(text) : 0;
+  if (x) *x = bornecourt(vx);
+  if (y) *y = bornecourt(vy);
+  if (a) *a = bornecourt(va);
+}
+
 void branchepages() {
   kypage.setcaseval = [](short c, short v) { ptgriactu->setcaseval(c, v); };
   kypage.cestfini = [] { return ptgriactu->cestfini(); };

@@ -132,6 +132,12 @@ void settailleprin(short px);
 // Page page gets the cell size px pixels and 0 millimetres.
 void settaillegrille(short page, short px);
 
+// Coordinates from a comma list: the first field goes to zotemp; x and y are
+// the next two integer fields divided by divisor (when 2 or more); a is the
+// field after them when the first field is "xya", else 0. text keeps the rest.
+extern gstring zotemp;
+void depilexya(short *x, short *y, short *a, short divisor, char *text);
+
 // Points the grid-page seams of the window-free half at the current page.
 void branchepages();
 

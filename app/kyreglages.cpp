@@ -127,12 +127,14 @@ void lisfichier() {
     litancien(p);
 }
 
-// One gv line per piece of 60 characters of entry n, then its tps line.
+// One gv line per piece of 60 characters of entry n, then its tps line. The
+// pieces are lettered A to Z, the letters that reading looks for; a text too
+// long for them (longer than any grid's state) stops at Z.
 void ecrisgrille(paraliky &l, short n) {
   const char *etat = valuseram.adr(n);
   size_t reste = etat ? std::strlen(etat) : 0;
   gstring ligne;
-  for (short k = 0; reste > 0; k++) {
+  for (short k = 0; reste > 0 && k < 26; k++) {
     size_t prise = reste < size_t(longueurgv) ? reste : size_t(longueurgv);
     char lettre[2] = {char('A' + k), 0};
     ligne.set("gv", vi(n), ":");
@@ -163,6 +165,7 @@ void paramdefaut() {
   flechokdroite = flechokgauche = flechokhaut = flechokbas = 0;
   flechaide = 1;
   grilleram[0].setgrillactu(0);
+  branchepages();
   setappli(0);
   casactu = 1;
   settailleprin(taillechoisie);

@@ -4,9 +4,12 @@
 
 #include "fendemarrage.h"
 #include "kycatalogue.h"
-#include "kydessin_attendu.h"
+#include "kydessin.h"
+#include "kydevices.h"
 #include "kyfenetre_win32.h"
 #include "kypage.h"
+#include "kypeinture.h"
+#include "kyregles.h"
 #include "kyseams.h"
 #include "messages.h"
 

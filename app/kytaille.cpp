@@ -2,6 +2,7 @@
 
 #include "kyboutons.h"
 #include "kyreglages.h"
+#include "kyregles.h"
 
 short craleft = 60;
 short cratop = 60;

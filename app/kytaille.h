@@ -7,8 +7,8 @@
 extern short craleft, cratop, crawid, crahgt;  // window rectangle of the grid form
 extern short fenetregriwid, fenetregrihgt;     // what the grid form needs
 extern short fenetrebouthgt;                   // what the button column needs
-constexpr short fenetreglewid = 800;           // client size of the rule-page form
-constexpr short fenetreglehgt = 600;
+// The client size of the rule-page form, fenetreglewid by fenetreglehgt,
+// stands with the rule pages (kyregles.h).
 
 // The grid-form rectangle from the position and the needs.
 void taillegrifen();

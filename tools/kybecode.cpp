@@ -69,11 +69,16 @@ std::string litteral(const std::string &t) {
   return r + "\"";
 }
 
-bool entete(std::string &out) {
+// The substitution table of the cipher.
+void prepare(clatraducara &substitution) {
   gstring first, second;
   kybevigenerinit(first, second);
-  clatraducara substitution;
   substitution.settable(first.adr(), second.adr());
+}
+
+bool entete(std::string &out) {
+  clatraducara substitution;
+  prepare(substitution);
   out =
       "// Stored forms of the built-in texts, written by tools/kybecode from\n"
       "// tools/kybetextes.def: do not edit; change the table and regenerate.\n"
@@ -137,10 +142,8 @@ bool litgrilles(const std::string &texte, std::vector<grillebrute> &grilles) {
 bool tablegrilles(const std::string &plain, std::string &out) {
   std::vector<grillebrute> grilles;
   if (!litgrilles(plain, grilles)) return false;
-  gstring first, second;
-  kybevigenerinit(first, second);
   clatraducara substitution;
-  substitution.settable(first.adr(), second.adr());
+  prepare(substitution);
   out =
       "// Stored forms of the grid catalogue, written by tools/kybecode from\n"
       "// app/grilles_plain.txt: do not edit; change the source and regenerate.\n"

@@ -133,5 +133,229 @@ inline constexpr char kyc_commentreglages[] =
     "3oT9pp4 p4\351 p\350 . zTO4p 4pp4JpO D\3505/TJ5 DuD p\350ZKrp\350 \351o \350O4J\347C\077Zp4\371 ZJ4v3O\077\351TZ\351ppj.  4\351:Cp ETZe: r";
 inline constexpr char kyc_nomdegrinu[] =
     "NNSC%dyC%SiCsy%%%dys%%Ssy%=st%d%dCsy%";
+inline constexpr char kyc_rgnom[] =
+    "->wV";
+inline constexpr char kyc_rgpied[] =
+    "Te\351E\350TJZsp9r\3513e\077Y3\347  pZ\3514 pe\351 ->pD O E\351  U&Zzp<\350p\347\347\342TeM pTeJZCwV";
+inline constexpr char kyc_rgpolt[] =
+    "\350z p pJO\077K\347qT\077*";
+inline constexpr char kyc_rgpolb[] =
+    "\350\351eJL";
+inline constexpr char kyc_rgk[] =
+    "p\350 Jz   DJz EDuO\077Z5Ze\350spjZep p f";
+inline constexpr char kyc_rgl[] =
+    "TO.\347\371\350sT54\350TDeD4J p   pDT pjp,";
+inline constexpr char kyc_rgs[] =
+    "4J  pDTTOArT54L";
+inline constexpr char kyc_rgm[] =
+    " 4p  4D\273 YOspJT";
+inline constexpr char kyc_rg1a[] =
+    "4J<OH D4\350T\351\371. JOz DE\351zD p\371J5Yv";
+inline constexpr char kyc_rg1b[] =
+    "Oz  Oz\350TJJ J4J<\350ED\351 4ZEYv";
+inline constexpr char kyc_rg2l01[] =
+    "eJZ\350pe\351 6";
+inline constexpr char kyc_rg2l02[] =
+    "Dp: DT\350 :D5E4ppe\351 O\350T\351O OEp<z: T eJZpf";
+inline constexpr char kyc_rg2l03[] =
+    "T5pj.  D\3514eD:TeOJ4pp\350 D\3505\342Y\350:\350Jj pZ\350\351 E";
+inline constexpr char kyc_rg2l04[] =
+    "T\351\371. p J5  \3643eOJ4O Tp\371J5Te4\351:9O pZ\350\351 D4p";
+inline constexpr char kyc_rg2l05[] =
+    "p\350 \350 DTO =/%p3T5\351<ep DC   E";
+inline constexpr char kyc_rg2l06[] =
+    "4\350: \350TOz OTTJOT\351\371. pC\351<ED :OE4z \351z p\371J5T6";
+inline constexpr char kyc_rg2l07[] =
+    "3\350 OZ\3505p eT<4pO. OTJ";
+inline constexpr char kyc_rg2l08[] =
+    "E\351 .JZp*";
+inline constexpr char kyc_rg2l09[] =
+    "zpJ4e\350\371 D D JE\351 \371 54\350  z4z45T JZL";
+inline constexpr char kyc_rg2l10[] =
+    " Jep 5p\342pZ\350\351 \350p\350Jj\350T e5.\350 TeOJ4e\3514eDp";
+inline constexpr char kyc_rg2l11[] =
+    " 4%TJJ . 4\351 z pZ\350\351=z  4ZEp4pJ\347D>3eOJ4";
+inline constexpr char kyc_rg2l12[] =
+    "ep p JJ O Te5p4O3e5\351<4ZEpzCep . J";
+inline constexpr char kyc_rg2l13[] =
+    "\3514 . \350OoZp\350TJJ 5e .4\350Tp44 pJ \351 4ZE&\350Up*";
+inline constexpr char kyc_rg2l14[] =
+    "3pO. U4O\350 OEZ\3505p zO5E\350";
+inline constexpr char kyc_rg3l01[] =
+    "pZ\351\350eM 6";
+inline constexpr char kyc_rg3l02[] =
+    "D\351<px 4p5z TJjTT5YpO \350 \077\077CO.D4p D p\350 Dg";
+inline constexpr char kyc_rg3l03[] =
+    "3\351\371. \077\077p J\077u4zOCJ5epp\371J5px eT\350\350 OH Oz DT";
+inline constexpr char kyc_rg3l04[] =
+    "3    p\350 J 4J<pj. E\351zD=/%\342TT5YTCOz D\3505p D4L";
+inline constexpr char kyc_rg3l05[] =
+    "Oz p \350 pJJopDE\350p\350 OTJ5TT\351<TOTz Iz  T5pf";
+inline constexpr char kyc_rg3l06[] =
+    "p\371J5OT\351z\3504p OpDD  4p p3\351\371. z Jo D<p O5\350\342c\351oO#";
+inline constexpr char kyc_rg3l07[] =
+    "pD .e\351p*";
+inline constexpr char kyc_rg3l08[] =
+    "pZJ  \350Oo .D44. ep \347eOT\3504 ppC5z \3504Te5z*";
+inline constexpr char kyc_rg3l09[] =
+    "3JJ \077Tp4Ez pp \351Oz4ZEp\350 . e.\351oOCp\3515";
+inline constexpr char kyc_rg3l10[] =
+    "=z  Te5YTCOz 5pED\3513 4%\342ep J 4J<.\350 OzL";
+inline constexpr char kyc_rg3l11[] =
+    "\342OpZ \351z.JO\351Oz op4T.ep cp\351#TDUZp p\3515pe\347 \350 e5L";
+inline constexpr char kyc_rg3l12[] =
+    "3JJ 4 e.9\077\077. zpz4ZETJEz \350 p4\371 OO";
+inline constexpr char kyc_rg4l01[] =
+    "pz\351D\352";
+inline constexpr char kyc_rg4l02[] =
+    "TeOJ4TeT\350 \351\371. DITJJ.pZ\350\351 p OEp\371J5O pTTz+";
+inline constexpr char kyc_rg4l03[] =
+    "3T5pDIDJ5TD c\350 =/%\342\351J\3505D zp\350 O pje J<CU*C    poe \350D#";
+inline constexpr char kyc_rg4l04[] =
+    "34p\350 p4p5\371\350TT\351\371. z\350OZ\077O O.J\371H p\371J5T'";
+inline constexpr char kyc_rg4l05[] =
+    "35\371p5e DC p\350D p\371J5px e5op\350\371 J5O t5o zC\351\371. \077\077p pL";
+inline constexpr char kyc_rg4l06[] =
+    "4Tz5p JOp\371J5O D J5O3JJ. e\351z \351\371. D\351T5e f";
+inline constexpr char kyc_rg4l07[] =
+    "O9eZJ\350a";
+inline constexpr char kyc_rg4l08[] =
+    "T\351 z pZ\350\351 . J4ZE\350&JTp<\351#TeOJ4p4O JJ  5a";
+inline constexpr char kyc_rg4l09[] =
+    "3e5\350&J5O. c\350 z=z ep  5e p4CU*\351  4%";
+inline constexpr char kyc_rg4l10[] =
+    "JJ \077Tp4n4p\350 J\347. 4ZE\351z4ZEp\350 . \350OZ\077O zTTJJ D>";
+inline constexpr char kyc_rg4l11[] =
+    "4 5<z JJ 5e  5e \077. p\350pt\3513J&J 44ZE&\350U\350&J+3p4TT\351  z";
+inline constexpr char kyc_rg5l01[] =
+    "O4z pTzDUT6";
+inline constexpr char kyc_rg5l02[] =
+    " eJ4GsnTeJZy1/%1npZ\350 -Knpe\350    pe\351 \351  \351  DOeqrQ";
+inline constexpr char kyc_rg5l03[] =
+    " \351\350p pJ\371E;bnT\371JlnTeM npJ\371\351C\351\350:    zO   pZ\3518";
+inline constexpr char kyc_rg5l04[] =
+    "3J   p\351ZvnpD<an4\350:   \077z O\3710n\351E\350   T\350   \351<EQnp\077Zt";
+inline constexpr char kyc_rg5l05[] =
+    "O4D .Tz4Up*";
+inline constexpr char kyc_rg5l06[] =
+    "pJ   TJZy1z \351 p\350Z\350 -KnITGsnE\351 \351 4%1nZDOeqrQ";
+inline constexpr char kyc_rg5l07[] =
+    "zp zO   OJ\350\351\371JlnpD nE\351CED;bnz4\077zO  Te\3518";
+inline constexpr char kyc_rg5l08[] =
+    "3Jp0noTvnT\350  TpJ  \351T\351 4Y  p\350  pD<anOoZQnp\350pt";
+inline constexpr char kyc_rg6l01[] =
+    "pj\350 pTD\351\077T6";
+inline constexpr char kyc_rg6l02[] =
+    "44<pDpJp zpz J\351 J5OpJp O \3514\351D T<4zE5e f";
+inline constexpr char kyc_rg6l03[] =
+    "p5\351 D<p \351\371. e\342ppUpj\350.z<Te ep\371J5p  De D\351\077";
+inline constexpr char kyc_rg6l04[] =
+    "DCD\351\077T\350 T5pD\351v3J5DO pj\350 OTp\350 O D 5e E";
+inline constexpr char kyc_rg6l05[] =
+    "YTTeT4z T<Te4zE5e3J p pD4pz p J\351 J5";
+inline constexpr char kyc_rg6l06[] =
+    "\342T4OTo4z pj\350 p pz z OTTD\351\077T6";
+inline constexpr char kyc_rg6l07[] =
+    "OJ JJ: ODup3p\351p\371\351op p e";
+inline constexpr char kyc_rg6l08[] =
+    "&\350 4EE\350T\351\077p\350JO+";
+inline constexpr char kyc_rg6l09[] =
+    "DUe\350T\350T\350e zTp 5es.J pe e\077  \351p5\351 4T&J54Z\351L";
+inline constexpr char kyc_rg6l10[] =
+    " \36435e . T\351p JJ . &\350\350O &J5p44p\350O4ZEp4\342\351\077";
+inline constexpr char kyc_rg6l11[] =
+    "Tp 5es.J  T\351\0774z4\347ep4T&J54Z\351\350C&\350 D.J e5";
+inline constexpr char kyc_rg6l12[] =
+    "35z4 J epO \350YTe\350";
+inline constexpr char kyc_rg6l13[] =
+    "\342z z pz \351 &\350D9\351\371T4Op\350T\351F";
+inline constexpr char kyc_rg6l14[] =
+    "3O.z &p5p\350 .ZJ4OT5. \077Zp4";
+inline constexpr char kyc_rg7l01[] =
+    "OZY.e\342pDTpz\350pH  54L";
+inline constexpr char kyc_rg7l02[] =
+    "=/%4p4z p<z OZY.pj.3   OJO54e\0775pz\350p D\350+";
+inline constexpr char kyc_rg7l03[] =
+    "Cpe\077\3514z p\350 p EjJ ODTJ<p OTTT5TTp O5E\350,";
+inline constexpr char kyc_rg7l04[] =
+    "3DO\077Jjp\371J5p J(\351pMYT\350pj\350 D \351\371. e4zp \077JJ e";
+inline constexpr char kyc_rg7l05[] =
+    "3 epj\350 JC5!p DO\077e Jl";
+inline constexpr char kyc_rg7l06[] =
+    "TOZY.TeEz\350EI.\351.pz\350p p \351UH p5p+";
+inline constexpr char kyc_rg7l07[] =
+    "TJe DT\3513Op<pjp<";
+inline constexpr char kyc_rg7l08[] =
+    "z\350p . 4JOZY.p4\342OA";
+inline constexpr char kyc_rg7l09[] =
+    "3 4%Te.OZY.pp<z \351o=z  Ez z\350p 4e\07759p-";
+inline constexpr char kyc_rg7l10[] =
+    "Cpe\371p\350Te5TJ\371 o\371O.EeJ \351 ep 4 zpJ pP";
+inline constexpr char kyc_rg7l11[] =
+    "3JJ OTJ . p\350 4J .4ZEZJT\077p4T&4.YTp4";
+inline constexpr char kyc_rg7l12[] =
+    "ZJT\077T  pp3OTJ J!C\351A";
+inline constexpr char kyc_rg7l13[] =
+    "OZY.p4\351\3714\351\371&zTz\350p . z TJ z6";
+inline constexpr char kyc_rg7l14[] =
+    "eD e\350Op\3504.3e\3719\351p \351 \3504";
+inline constexpr char kyc_rg8l01[] =
+    "p\350 e\342pDTT5\350  54L";
+inline constexpr char kyc_rg8l02[] =
+    "OH pJJopDETeIE\350ppDETOTz Iz p p\351ZK";
+inline constexpr char kyc_rg8l03[] =
+    "p\371J5pj. TJ5TT\351<p\350\351\371. D\350+3Oz p \350 T5";
+inline constexpr char kyc_rg8l04[] =
+    "3J\3514J4p94p\351<TepD4EpO T  O4z peHj";
+inline constexpr char kyc_rg8l05[] =
+    "\342=4  !C %4eO 5  pyC dC J zJl";
+inline constexpr char kyc_rg8l06[] =
+    "pUTz 4p  eep3eJT<pT\351Np DT";
+inline constexpr char kyc_rg8l07[] =
+    "XpspJ5  J. DTO eIo\351\3118Yz5ep f";
+inline constexpr char kyc_rg8l08[] =
+    "ep . 4Je5p4\342OA";
+inline constexpr char kyc_rg8l09[] =
+    "TDUZp p\3515pe\347 . \350&z\351z.JO\351Oz op4p44 z6";
+inline constexpr char kyc_rg8l10[] =
+    "JEz p44ZE9p-3e5\350\371T e.9. JJ \351o ep  z";
+inline constexpr char kyc_rg8l11[] =
+    "e.9. \351A3\351. D pDEz p4pp pp44zEe\351";
+inline constexpr char kyc_rg8l12[] =
+    "=E\350yC dC\342 O  !C %";
+inline constexpr char kyc_rg8l13[] =
+    "4p JN9O3\371eT  ez";
+inline constexpr char kyc_rg8l14[] =
+    "O JpJP85z5pz9OXJ4 4\351 pJ. O e\364";
+inline constexpr char kyc_rg9l01[] =
+    "DpJ p T\0774pY\350oOTeC<p 6";
+inline constexpr char kyc_rg9l02[] =
+    ":T<T\0774p 4\0775p4\077O\3515pT\350 <p ep<z \351Mzz. 6";
+inline constexpr char kyc_rg9l03[] =
+    "pD<O 4\351\350Te  eJZ\350 D3T\350 ppx\351H Jnpe\351 e\351T";
+inline constexpr char kyc_rg9l04[] =
+    "33J#i/%p \350oOO  eJZpj.coq    EDpJ D\350pe\351 D\350+";
+inline constexpr char kyc_rg9l05[] =
+    "T\0774OT4 J\351<\350 E\350 3<p z pp4\350 ep\351Zv";
+inline constexpr char kyc_rg9l06[] =
+    "3\351z p\371J5TT/pe\351 epM\350 TJOT\351\371. p  eJZ\350 O\077\351Q";
+inline constexpr char kyc_rg9l07[] =
+    " p zXDuOw";
+inline constexpr char kyc_rg9l08[] =
+    "eoeE\350pJTpp O \077*";
+inline constexpr char kyc_rg9l09[] =
+    "O< \0774p4TOz ppzz. .4pTpJ . 4D5\3514\077O\3515p*";
+inline constexpr char kyc_rg9l10[] =
+    "pD<\350ZJD <4 JnJZp4O3T\350  O\351ETzT4 E\351 . z";
+inline constexpr char kyc_rg9l11[] =
+    "33J#iz  z\371eoe\350T.E\351 \351ocoq  4%\077\351 pp  \350 JZ9p-";
+inline constexpr char kyc_rg9l12[] =
+    "3\0774TJE\350p\350 . p\350 pJ 4 O \077Zp4ToTv";
+inline constexpr char kyc_rg9l13[] =
+    "34ZE&\350UTJz 5UE\351 . p\350 TJJ 5e 4 4&\350 JZp4T&4Q";
+inline constexpr char kyc_rg9l14[] =
+    "p\350 . zOX\077Zp49u-";
+inline constexpr char kyc_devfenetre[] =
+    "DuD \351ppp Ep4O\371";
 
 #endif

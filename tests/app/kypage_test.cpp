@@ -124,6 +124,35 @@ TEST_F(Page, FrameTruncatedTowardZero) {
   EXPECT_LT(blokadre.y1, 0);
 }
 
+TEST_F(Page, LocalOriginAndPageCentring) {
+  cladevout d;
+  d.setdpi(254, 254);  // 10 pixels a millimetre
+  d.setfeuillepix(2000, 1000);
+  d.setpagepix(2000, 1000);
+  d.origpage.x = 500;
+  d.origpage.y = 400;
+  clagripage &p = grilleram[0];
+  p.setallpos(-74, 2, 10, -1, 3, 3);
+  p.setlocagrideux(0, &d);
+  EXPECT_EQ(d.origloca.x, 500 - 740);
+  EXPECT_EQ(d.origloca.y, 400 - 20);
+  p.setlocagrideux(1, &d);
+  EXPECT_EQ(d.origloca.x, 600);
+  EXPECT_EQ(d.origloca.y, 410);
+  p.setlocagrilib(&d);
+  EXPECT_EQ(d.origloca.x, 530);
+  pagecentrale = true;
+  p.setlocagrille(&d);
+  EXPECT_EQ(d.origloca.x, 0);  // near -75: the left edge
+  doublacinq = true;
+  p.setlocagrille(&d);
+  EXPECT_EQ(d.origloca.x, d.utilepix.x / 2);
+  p.setposmm(70, 0);  // more than 3 mm from 75: no move
+  p.setlocagrille(&d);
+  EXPECT_EQ(d.origloca.x, 500 + 700);
+  pagecentrale = doublacinq = false;
+}
+
 TEST_F(Page, CellSizeOfTheGridInPlay) {
   posiregok = true;
   settailleprin(50);
@@ -135,6 +164,27 @@ TEST_F(Page, CellSizeOfTheGridInPlay) {
   EXPECT_EQ(grilleram[1].casepix, 30);
   EXPECT_EQ(grilleram[1].casemillipix, 50);
   settaillegrille(16, 30);  // no such page: nothing
+}
+
+TEST_F(Page, CoordinatesFromACommaList) {
+  short x = 0, y = 0, a = 9;
+  char t1[] = "xya,10,20,30,reste";
+  depilexya(&x, &y, &a, 2, t1);
+  EXPECT_EQ(x, 5);
+  EXPECT_EQ(y, 10);
+  EXPECT_EQ(a, 30);
+  EXPECT_STREQ(t1, "reste");
+  char t2[] = "pt,10,20";
+  depilexya(&x, &y, &a, 0, t2);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 20);
+  EXPECT_EQ(a, 0);
+  EXPECT_STREQ(zotemp.adr(), "pt");
+  char t3[] = "XYA,99999999,-99999999,1";
+  depilexya(&x, &y, &a, 1, t3);
+  EXPECT_EQ(x, 32767);
+  EXPECT_EQ(y, -32768);
+  EXPECT_EQ(a, 1);
 }
 
 TEST_F(Page, PositionsAndCopies) {

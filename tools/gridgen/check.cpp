@@ -66,6 +66,20 @@ void checkvalues(const Loaded &l, Checked *out) {
         out->faults.push_back("equal digits sharing a corner: " + cellname(g.cells[i]));
 }
 
+// Whatever level the game ends up applying, the givens leave one solution.
+void checkeverylevel(Checked *out) {
+  Search search(out->grid);
+  for (int level = 1; level <= 6; ++level) {
+    std::vector<int> givens(out->values.size(), 0);
+    for (size_t i = 0; i < givens.size(); ++i)
+      if (out->percent[i] >= levelpercent(level)) givens[i] = out->values[i];
+    long n = search.count(givens, 2);
+    if (n != 1)
+      out->faults.push_back("solutions at level " + std::to_string(level) + ": " +
+                            std::to_string(n));
+  }
+}
+
 void checklevel(Checked *out) {
   bool has120 = false, has100 = false;
   for (int p : out->percent) {
@@ -83,8 +97,10 @@ void checklevel(Checked *out) {
   }
   Search search(out->grid);
   out->solutions = search.count(givens, 2);
+  out->nodes = search.nodes();
   if (out->solutions != 1)
     out->faults.push_back("solutions at the effective level: " + std::to_string(out->solutions));
+  checkeverylevel(out);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Re-reading the plain catalogue source as the game reads it and checking
 // every grid: names, levels and line counts, line lengths, whole hexagons,
-// a value in every cell, the digit rule and one solution at the effective level.
+// a value in every cell, the digit rule and one solution at the effective level
+// (and at every level 1 to 6, whichever the game applies).
 #ifndef GRIDGEN_CHECK_H
 #define GRIDGEN_CHECK_H
 
@@ -22,6 +23,7 @@ struct Checked {
   int effective = 0;
   int givens = 0;
   long solutions = 0;
+  long nodes = 0;   // search nodes of the count: 1 when reasoning alone solves it
   int longest = 0;  // longest definition line
   std::vector<std::string> faults;
 };

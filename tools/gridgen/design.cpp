@@ -14,9 +14,11 @@ namespace {
 
 const int kmaxline = 151;
 
-// Search nodes allowed to prove that a set of givens leaves one solution: sets
-// that need more are not taken, which keeps the grids within reach of reasoning.
-const long kbudget = 2000;
+// Search nodes allowed, by effective level, to prove that a set of givens
+// leaves one solution: sets that need more are not taken. One node means that
+// placing forced digits alone solves the grid; the hardest levels allow a few
+// guesses.
+const long kbudget[6] = {1, 1, 1, 1, 30, 300};
 
 // Share of the cells given at each level; level 6 keeps only the givens that
 // could not be taken out.
@@ -30,7 +32,7 @@ struct Reduction {
 // Takes givens out one by one in a random order while one solution remains.
 // Every set "kept plus the cells removed after the j-th" was a state of this
 // walk, so it leaves one solution: the level bands below rely on it.
-Reduction reduce(const Grid &g, const std::vector<int> &solution, Random &rng) {
+Reduction reduce(const Grid &g, const std::vector<int> &solution, long budget, Random &rng) {
   std::vector<int> order(g.cells.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   rng.shuffle(order);
@@ -39,7 +41,7 @@ Reduction reduce(const Grid &g, const std::vector<int> &solution, Random &rng) {
   Reduction r;
   for (int c : order) {
     givens[c] = 0;
-    if (search.count(givens, 2, kbudget) == 1) {
+    if (search.count(givens, 2, budget) == 1) {
       r.removed.push_back(c);
     } else {
       givens[c] = solution[c];
@@ -185,7 +187,7 @@ bool makedesign(const Entry &e, unsigned seed, Design *d, std::string *error) {
   }
   Reduction best;
   for (int attempt = 0; attempt < 3; ++attempt) {
-    Reduction r = reduce(d->grid, d->solution, rng);
+    Reduction r = reduce(d->grid, d->solution, kbudget[d->effective - 1], rng);
     if (attempt == 0 || r.kept.size() < best.kept.size()) best = r;
   }
   d->percent = percentages(d->grid, best);

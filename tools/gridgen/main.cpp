@@ -8,6 +8,8 @@
 //   build/gridgen --check app/grilles_plain.txt [pictures file]
 // Show the shapes only (no solving), while drawing them:
 //   build/gridgen --shapes [NAME]
+// Run the worked examples of the lattice and the line reader:
+//   build/gridgen --selftest
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "defline.h"
 #include "design.h"
 #include "picture.h"
+#include "selftest.h"
 #include "shapes.h"
 
 using namespace gridgen;
@@ -37,9 +40,11 @@ const char *kheader[] = {
     "; digits 1 to 6) and the state letter J. Paths are compact lattice paths.",
 };
 
-// Window at (60, 60) on a 1024 x 768 screen: room for the column margin and grid.
-const int kroomwidth = 1024 - 60 - 80 - 16;
-const int kroomheight = 768 - 60 - 30 - 39;
+// Room for the grid's frame in a window at (60, 60) on a 1024 x 768 screen:
+// 80 pixels of button column on the left, borders of about 8 pixels and a
+// caption of about 31, 30 pixels kept free at the bottom of the screen.
+const int kroomwidth = 1024 - 60 - 80 - 2 * 8;
+const int kroomheight = 768 - 60 - 30 - 31 - 8;
 
 int givensat(const Checked &c, int level) {
   int n = 0;
@@ -49,7 +54,7 @@ int givensat(const Checked &c, int level) {
 
 std::string tablerow(const Checked &c) {
   int w = 0, h = 0;
-  pixelsize(c.grid, 70, &w, &h);
+  framesize(c.grid, 70, &w, &h);
   const Entry *e = findentry(c.name);
   char buf[256];
   std::snprintf(buf, sizeof buf,
@@ -59,8 +64,9 @@ std::string tablerow(const Checked &c) {
   std::string row = buf;
   row += " (by level";
   for (int l = 1; l <= 6; ++l) row += " " + std::to_string(givensat(c, l));
-  std::snprintf(buf, sizeof buf, ") solutions %ld longest %d px70 %dx%d%s", c.solutions, c.longest,
-                w, h, (w > kroomwidth || h > kroomheight) ? " overflows" : "");
+  std::snprintf(buf, sizeof buf, ") solutions %ld nodes %ld longest %d frame70 %dx%d%s",
+                c.solutions, c.nodes, c.longest, w, h,
+                (w > kroomwidth || h > kroomheight) ? " overflows" : "");
   return row + buf;
 }
 
@@ -141,8 +147,8 @@ int shapes(const std::string &only) {
     }
     Grid g = buildgrid(cellsofhexagons(centres));
     int w = 0, h = 0;
-    pixelsize(g, 70, &w, &h);
-    std::printf("%s %s: %zu cells, %zu complete, class %d, %dx%d px at 70\n", e.name, e.note,
+    framesize(g, 70, &w, &h);
+    std::printf("%s %s: %zu cells, %zu complete, class %d, frame %dx%d at 70\n", e.name, e.note,
                 g.cells.size(), g.complete.size(), g.classvalue, w, h);
     for (const std::string &row : picture(g, std::vector<int>(g.cells.size(), 0)))
       std::printf("  %s\n", row.c_str());
@@ -158,9 +164,10 @@ int main(int argc, char **argv) {
     return make(args[1], args[2], args.size() > 3 ? std::stoul(args[3]) : 1u);
   if (args.size() >= 2 && args[0] == "--check")
     return check(args[1], args.size() > 2 ? args[2] : "");
+  if (!args.empty() && args[0] == "--selftest") return selftest();
   if (!args.empty() && args[0] == "--shapes") return shapes(args.size() > 1 ? args[1] : "");
   std::fprintf(stderr,
                "usage: gridgen --make PLAIN PICTURES [SEED] | --check PLAIN [PICTURES] | "
-               "--shapes\n");
+               "--shapes [NAME] | --selftest\n");
   return 2;
 }

@@ -46,20 +46,22 @@ std::vector<std::string> besides(const std::vector<std::string> &left,
   return out;
 }
 
-void pixelsize(const Grid &g, int side, int *width, int *height) {
+void framesize(const Grid &g, int side, int *width, int *height) {
   int by = static_cast<int>(std::lround(std::sin(3.14159265358979 / 3) * side));
   int minx = INT_MAX, maxx = INT_MIN, miny = INT_MAX, maxy = INT_MIN;
   for (const Cell &c : g.cells) {
+    int x = 0, y = 0;
     for (Point q : corners(c)) {
-      int x2 = side * (2 * q.a + q.b);  // twice the x
-      minx = std::min(minx, x2);
-      maxx = std::max(maxx, x2);
-      miny = std::min(miny, q.b * by);
-      maxy = std::max(maxy, q.b * by);
+      x += side * (2 * q.a + q.b);  // twice the x of the corner
+      y += q.b * by;
     }
+    minx = std::min(minx, x / 6);
+    maxx = std::max(maxx, x / 6);
+    miny = std::min(miny, y / 3);
+    maxy = std::max(maxy, y / 3);
   }
-  *width = g.cells.empty() ? 0 : (maxx - minx) / 2;
-  *height = g.cells.empty() ? 0 : maxy - miny;
+  *width = g.cells.empty() ? 0 : maxx - minx + 2 * side;
+  *height = g.cells.empty() ? 0 : maxy - miny + 2 * side;
 }
 
 }  // namespace gridgen

@@ -17,8 +17,9 @@ std::vector<std::string> picture(const Grid &g, const std::vector<int> &digits);
 std::vector<std::string> besides(const std::vector<std::string> &left,
                                  const std::vector<std::string> &right);
 
-// Pixel size of the grid's cells for a cell side in pixels (y of B rounded).
-void pixelsize(const Grid &g, int side, int *width, int *height);
+// Pixel size of the grid's frame for a cell side in pixels: the rectangle of
+// the cell centres widened by one cell side on every side.
+void framesize(const Grid &g, int side, int *width, int *height);
 
 }  // namespace gridgen
 

@@ -1,0 +1,149 @@
+// The paint sequence of the game window: the shape recomputed when stale, the
+// grid's layers drawn off screen and copied in one block, the panel of the
+// button column, then the announcements that follow a paint.
+#include <windows.h>
+
+#include "devout.h"
+#include "fendemarrage.h"
+#include "gdiobjets.h"
+#include "hvnombre.h"
+#include "kyboutons.h"
+#include "kycatalogue.h"
+#include "kychrono.h"
+#include "kydessin.h"
+#include "kydevices.h"
+#include "kyetat.h"
+#include "kyfenetre.h"
+#include "kyfenetre_win32.h"
+#include "kyjeu.h"
+#include "kymessages.h"
+#include "kypage.h"
+#include "kypeinture.h"
+#include "kyreglages.h"
+#include "kyregles.h"
+#include "kyseams.h"
+#include "kytaille.h"
+
+namespace {
+
+// A memory device context holding a layer's bitmap.
+HDC contextecouche(HDC dc, HBITMAP bitmap) {
+  HDC m = CreateCompatibleDC(dc);
+  if (m && bitmap) SelectObject(m, bitmap);
+  return m;
+}
+
+void couches(HWND window, HDC dc, bool forme) {
+  HDC garde = fenecrout.hdc;
+  bool neuf = !grifondcreated;
+  if (neuf) creagrillefond(window, dc);
+  HDC fond = contextecouche(dc, grillefond);
+  if (neuf) {
+    fenecrout.hdc = fond;
+    dessingrifond(&fenecrout, 0, 0xFF0000, 0xFF0000);
+  }
+  creagrilletout(window, dc);
+  HDC tout = contextecouche(dc, grilletout);
+  fenecrout.hdc = tout;
+  BitBlt(tout, 0, 0, fenfondwid, fenfondhgt, fond, 0, 0, SRCCOPY);
+  if (!anymode(5, 0)) dessingrifin(&fenecrout, 0, 0xFF0000, 0xFF0000);
+  grilleram[0].setlocagrideux(0, &fenecrout);
+  if (anymode(4, 0)) {
+    hexaplacer(hexantepen, 0x00A5FF);
+    hexaplacer(hexavantder, 0x00FF00);
+    hexaplacer(hexadernier, 0x0000FF);
+  }
+  if (forme && !anymode(5, 0)) appliqueregprin(window);
+  BitBlt(dc, 0, 0, fenfondwid, fenfondhgt, tout, 0, 0, SRCCOPY);
+  fenecrout.hdc = garde;
+  DeleteDC(fond);
+  DeleteDC(tout);
+  fenetredem.fixafficentremain(false);
+  ShowWindow(window, SW_SHOW);
+}
+
+void texte(HDC dc, short x, short y, const char *t, short hauteur, short largeur, int couleur) {
+  clapolice police;
+  police.create(hauteur, largeur, 0, 0, 600, "Arial");
+  police.useon(dc);
+  police.colornoback(couleur);
+  SetTextAlign(dc, TA_CENTER | TA_TOP);
+  police.print(x, y, t);
+}
+
+void panneau(HDC dc) {
+  clacrayon crayon;
+  crayon.set(dc, CreatePen(PS_SOLID, 1, 0));
+  clabrosse brosse;
+  brosse.set(dc, CreateSolidBrush(0xFFFF00));
+  Rectangle(dc, xprembou - 10, 0, xprembou + 40, ysuibou + 10);
+  gstring t;
+  t.set("V.", vi(proversion), ".");
+  t.cat(vi(sousversion));
+  texte(dc, xboutaxe, versy, t.adr(), 16, 5, 0xFF0000);
+  if (grillenjeu > 0)
+    texte(dc, static_cast<short>(xboutaxe + 20),
+          static_cast<short>(gr1y + grillenjeu * yhgtbou - static_cast<int>(0.4 * yhgtbou)), "*",
+          16, 5, 0xFF0000);
+  gstring niveau;
+  grilleram[0].libgriniveaubis(&niveau, 11, 0);
+  t.set("Niv.", niveau.adr());
+  texte(dc, xboutaxe, gr6y, t.adr(), 16, 5, 0xFF0000);
+  texte(dc, xboutaxe, bt3y, vi(nombractu), 24, 8, 0xFF0000);
+  dessinboutri(dc);
+}
+
+void annonces() {
+  if (flechaide && (flechokdroite || flechokgauche || flechokhaut || flechokbas)) {
+    flechaide = 0;
+    gstring m;
+    createmsg(&m, msgfleches, "", "");
+    kyboite(kyboitenote, m.adr(), kyboiteinformation);
+  }
+  if (!bravo) return;
+  kybip(800, 80);
+  kybip(1200, 35);
+  kybip(1600, 35);
+  chronomactiver(0);
+  gstring m;
+  createmsg(&m, msgbravo, vi(grillenjeu), "");
+  kyboite(kyboitenote, m.adr(), kyboiteinformation);
+  createmsg(&m, msgsauverbravo, "", "");
+  if (kyboite(kyboiteouinon, m.adr(), kyboitequestion) && grillenjeu > 0) sauvegrille();
+  bravo = 0;
+}
+
+}  // namespace
+
+void surpeinture(HWND window) {
+  sablierdeb();
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(window, &ps);
+  getalldevice(dc);
+  bool forme = !posiregok;
+  if (forme) {
+    recalcureg(window);
+    taillegrifen();
+    mainwinposornot();
+  }
+  bondevactu();
+  fenecrout.hdc = dc;
+  if (effacetout) {
+    effacetout = 0;
+    verifenetrefond(window, dc);
+  }
+  grilleram[0].setindice(0);
+  grilleram[0].setdevice(0, &fenecrout);
+  grilleram[0].casemilli = kasemilli;
+  grilleram[0].casemillipix = fenecrout.ammxtopix(kasemilli);
+  if (messaboucle == 1) couches(window, dc, forme);
+  if (anymode(5, 0))
+    wpaintpagederegle();
+  else
+    wpaintgrillajouer();
+  if (anymode(4, 0)) panneau(dc);
+  ShowWindow(window, SW_SHOW);
+  EndPaint(window, &ps);
+  sablierfin();
+  annonces();
+}

@@ -1,0 +1,46 @@
+// The nine rule pages, which replace the grid while mode 5 is on: a cyan page
+// of 800 x 600 pixels, the page's illustration (bitmap resource 1 to 9)
+// stretched over it, the page's texts laid out in millimetres from the page
+// centre at 100 dots per inch, and the page number. Every text of the pages
+// and the names of their two font faces are built-in enciphered texts.
+#ifndef KYREGLES_H
+#define KYREGLES_H
+
+#include "gstring.h"
+
+extern gstring reglepoli;   // font face of the next rule-page text
+extern int reglecraycou;    // colour of the rule-page texts
+extern int reglebrocou;     // the last colour given to reglebrosse
+extern short reglepage;     // the rule page shown, 1 to 9
+extern short reglepafin;    // the last rule page, set to 9 by every page layout
+extern short fenetreglewid, fenetreglehgt;  // size of a rule page in pixels
+constexpr short reglepages = 9;  // pages that have an illustration
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "minibitmap.h"
+
+extern claminibitmap pagereg1, pagereg2, pagereg3, pagereg4, pagereg5, pagereg6, pagereg7,
+    pagereg8, pagereg9;
+
+// Draws rule page n (1 to 9) on the window device; any other n draws nothing.
+void pagereglaffi(short n);
+// Writes the texts of rule page n; any other n writes nothing.
+void pageregledef(short n);
+// One text at (x, y) millimetres: face reglepoli, size in millimetres, the
+// angle in degrees, italic, weight (0 the default), centred on x or from x.
+void regletexte(short x, short y, short angle, float size, char italic, short weight,
+                char centred, const char *text);
+// The shared brush, solid of the colour.
+void reglebrosse(int colour);
+// The shared pen, solid of the width in pixels and the colour, which the
+// texts take too.
+void reglecrayon(short width, int colour);
+// A catalogue grid drawn on a page at (x, y) millimetres (not used by the
+// game).
+void reglegrille(short x, short y, short angle, const char *name, short size, short unused,
+                 char empty);
+#endif
+
+#endif

@@ -1,0 +1,230 @@
+// The grid drawn into its layers and checked pixel by pixel: the window
+// background, the cells, the digits of givens and of the player, candidate
+// marks in their slots, hexagon dots, the outline, the constraint display,
+// the scroll arrows and the highlighted hexagons.
+#include <gtest/gtest.h>
+
+#include "dessintest.h"
+#include "jeutest.h"
+#include "kycouleurs.h"
+#include "kydevices.h"
+#include "kypeinture.h"
+#include "kyregles.h"
+#include "winregion.h"
+
+namespace {
+
+const int largeur = 560, hauteur = 520;
+const COLORREF bleuc = 0xFF0000, noirc = 0, violetc = 0xFF00FF, rougec = 0x0000FF;
+
+class Dessin : public ::testing::Test {
+ protected:
+  HWND fen = 0;
+  clagripage &p = grilleram[0];
+  short donnee = 0, joueur = 0, marquee = 0, vide = 0;
+
+  void SetUp() override {
+    if (!wintest::hasdisplay()) GTEST_SKIP() << "no display";
+    remetjeu();
+    mainone = true;
+    jeucouleurs();
+    mode = 4;
+    messaboucle = 1;
+    taillechoisie = 40;
+    grilleload(0, "1709-16");
+    settailleprin(40);
+    fenecrout.clear();
+    fenecrout.setdpi(96, 96);
+    fenecrout.setfeuillepix(largeur, hauteur);
+    fenecrout.setpagepix(largeur, hauteur);
+    fenecrout.centrajuste();
+    fenecrout.setlocal(0, 0);
+    pdevactu = &fenecrout;
+    fen = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, largeur, hauteur, 0, 0, 0, 0);
+    p.debutmodaffichagrille();
+    choisitcases();
+  }
+  void TearDown() override {
+    killfenetrefond();
+    if (fen) DestroyWindow(fen);
+    contraffi = 0;
+    flechokdroite = flechokgauche = flechokhaut = flechokbas = 0;
+    hexadernier = hexavantder = hexantepen = 0;
+    remetjeu();
+  }
+
+  // A given, and three empty cells: one gets a digit of the player, one two
+  // candidate marks, one stays empty.
+  void choisitcases() {
+    for (short n = 1; n <= p.nbcases; ++n) {
+      if (p.casestfixe(n) && p.getcaseval(n) > 0) {
+        if (!donnee) donnee = n;
+      } else if (p.casestvide(n)) {
+        short &c = !joueur ? joueur : !marquee ? marquee : vide;
+        if (!c) c = n;
+      }
+    }
+    ASSERT_TRUE(donnee && joueur && marquee && vide);
+    p.ajustepossicase();
+    short m = p.getvaluposs(joueur);
+    short v = 1;
+    while (v < 6 && !(m & (1 << (v - 1)))) ++v;
+    p.setcaseval(joueur, v);
+    p.swapossuser(marquee, 1);
+    p.swapossuser(marquee, 4);
+  }
+
+  int x(short n) const { return fenecrout.origloca.x + p.getcacentrix(n); }
+  int y(short n) const { return fenecrout.origloca.y - p.getcacentry(n); }
+
+  // The top centre of the mark of digit d of a cell, as drawn.
+  POINT marque(short n, short d) const {
+    short mx = 0, my = 0;
+    p.givepossofuser(n, d, &mx, &my);
+    return POINT{fenecrout.origloca.x + mx, fenecrout.origloca.y - (my + 5)};
+  }
+};
+
+TEST_F(Dessin, LayersCellsDigitsMarksDotsAndOutline) {
+  wintest::memdc ecran(largeur, hauteur);
+  EXPECT_TRUE(peintgrille(fen, ecran));
+  gardeimage(ecran, "kydessin_grille.bmp");
+  EXPECT_EQ(fenfondwid, largeur);
+  EXPECT_EQ(fenfondhgt, hauteur);
+  EXPECT_TRUE(fenfondcreated && grifondcreated && gritoutcreated);
+  // The window background: a black frame around cyan.
+  EXPECT_EQ(ecran.pixel(0, 0), noirc);
+  EXPECT_EQ(ecran.pixel(3, 3), static_cast<COLORREF>(fondecran));
+  // Givens black, the player's digit magenta, each alone in its cell.
+  EXPECT_GT(compte(ecran, x(donnee), y(donnee), 8, noirc), 10);
+  EXPECT_EQ(compte(ecran, x(donnee), y(donnee), 8, violetc), 0);
+  EXPECT_GT(compte(ecran, x(joueur), y(joueur), 8, violetc), 10);
+  EXPECT_EQ(compte(ecran, x(joueur), y(joueur), 8, noirc), 0);
+  // Blue marks in the slots of 1 and 4 only; an empty cell shows its
+  // background alone.
+  for (short d = 1; d <= 6; ++d) {
+    POINT s = marque(marquee, d);
+    int bleus = compte(ecran, s.x, s.y + 5, 3, bleuc);
+    if (d == 1 || d == 4)
+      EXPECT_GT(bleus, 3) << "mark " << d;
+    else
+      EXPECT_EQ(bleus, 0) << "mark " << d;
+  }
+  EXPECT_EQ(compte(ecran, x(vide), y(vide), 4, static_cast<COLORREF>(grisfondcase)), 81);
+  // A black dot at the centre of each complete hexagon, none at the others.
+  for (short h = 1; h <= p.nbhexas; ++h) {
+    int px = fenecrout.origloca.x + p.gethexacentrix(h), py = fenecrout.origloca.y - p.gethexacentry(h);
+    if (h <= p.nbhexcompletes)
+      EXPECT_GT(compte(ecran, px, py, 2, noirc), 3) << "hexagon " << h;
+    else
+      EXPECT_EQ(compte(ecran, px, py, 2, noirc), 0) << "hexagon " << h;
+  }
+  // The outline, 4 pixels wide at this size, in blue.
+  ASSERT_GT(p.lisegtour.effectif(), 0);
+  short x1, y1, x2, y2;
+  gstring seg;
+  seg.set(p.lisegtour.adr(1));
+  char *deux = seg.adr() + (strchr(seg.adr(), ':') - seg.adr());
+  *deux = 0;
+  coordochemin(&x1, &y1, &p, seg.adr());
+  gstring fin;
+  fin.set(seg.adr());
+  fin.cat(deux + 1);
+  coordochemin(&x2, &y2, &p, fin.adr());
+  int mx = fenecrout.origloca.x + (x1 + x2) / 2, my = fenecrout.origloca.y - (y1 + y2) / 2;
+  EXPECT_GE(compte(ecran, mx, my, 1, bleuc), 9);
+  EXPECT_EQ(sabletat, 0);
+  EXPECT_FALSE(grillant);
+}
+
+TEST_F(Dessin, LaterPaintsKeepTheBackgroundLayer) {
+  wintest::memdc ecran(largeur, hauteur);
+  ASSERT_TRUE(peintgrille(fen, ecran));
+  HBITMAP fond = grillefond;
+  p.setcaseval(joueur, 0);
+  EXPECT_FALSE(peintgrille(fen, ecran));
+  EXPECT_EQ(grillefond, fond);
+  EXPECT_EQ(compte(ecran, x(joueur), y(joueur), 8, violetc), 0);
+  // With the constraint display the marks give way to green links and dots.
+  contraffi = 1;
+  peintgrille(fen, ecran);
+  gardeimage(ecran, "kydessin_contraintes.bmp");
+  for (short n = 1; n <= p.nbcases; ++n) EXPECT_EQ(ecran.pixel(x(n), y(n)), 0x00FF00) << n;
+  POINT s = marque(marquee, 1);
+  EXPECT_EQ(compte(ecran, s.x, s.y + 5, 3, bleuc), 0);
+  // A dropped window background takes every layer with it.
+  killfenetrefond();
+  EXPECT_FALSE(fenfondcreated || grifondcreated || gritoutcreated);
+  EXPECT_TRUE(peintgrille(fen, ecran));
+}
+
+TEST_F(Dessin, ArrowsInPairsAndHighlightedHexagons) {
+  const hvpoint droite[4] = {{500, 200}, {500, 260}, {530, 230}, {500, 200}};
+  const hvpoint gauche[4] = {{60, 200}, {60, 260}, {30, 230}, {60, 200}};
+  const hvpoint haut[4] = {{300, 40}, {240, 40}, {270, 10}, {300, 40}};
+  for (int i = 0; i < 4; ++i) {
+    grifledroite[i] = droite[i];
+    griflegauche[i] = gauche[i];
+    griflehaut[i] = griflebas[i] = haut[i];
+  }
+  flechokdroite = 1;
+  hexadernier = 1;
+  hexavantder = 0;
+  hexantepen = static_cast<short>(p.nbhexas + 51);
+  wintest::memdc ecran(largeur, hauteur);
+  peintgrille(fen, ecran);
+  gardeimage(ecran, "kydessin_fleches.bmp");
+  EXPECT_EQ(ecran.pixel(510, 230), rougec);
+  EXPECT_EQ(ecran.pixel(50, 230), static_cast<COLORREF>(grisvingt));
+  EXPECT_EQ(ecran.pixel(270, 30), static_cast<COLORREF>(fondecran));
+  // The newest highlight in red around lattice point 1, nothing for 0 or
+  // beyond the points, so no orange anywhere.
+  short px = 0, py = 0;
+  p.giveposipoint(p.lipoints.adr(1), &px, &py);
+  int hx = fenecrout.origloca.x + px + p.taillepix, hy = fenecrout.origloca.y - py;
+  EXPECT_GT(compte(ecran, hx, hy, 2, rougec), 3);
+  EXPECT_EQ(compte(ecran, largeur / 2, hauteur / 2, largeur / 2 - 1, 0x00A5FF), 0);
+}
+
+TEST_F(Dessin, PaintHooksAndRedrawRequest) {
+  mgridraw = 1;
+  EXPECT_NE(lancerunpaint(fen), 0);
+  EXPECT_EQ(mgridraw, 0);
+  boutaffichesappels = 0;
+  wpaintgrillajouer();
+  EXPECT_EQ(boutaffichesappels, 1);
+  wintest::memdc ecran(800, 600);
+  fenecrout.hdc = ecran.dc;
+  grivide = 1;
+  reglepage = 3;
+  wpaintpagederegle();
+  EXPECT_EQ(boutaffichesappels, 2);
+  EXPECT_EQ(grivide, 0);
+  EXPECT_TRUE(pagereg3.loaded);
+  reglepage = 1;
+}
+
+TEST(Devices, PreparedOnceFromThePaintContext) {
+  wintest::memdc ecran(64, 64);
+  devoutok = false;
+  largeurfenetre = 300;
+  hauteurfenetre = 200;
+  getalldevice(ecran.dc);
+  EXPECT_TRUE(devoutok);
+  EXPECT_FALSE(posiregok);
+  EXPECT_EQ(fenecrout.pagepix.x, 300);
+  EXPECT_EQ(fenecrout.origpage.x, 150);
+  EXPECT_EQ(fenecrout.origpage.y, 100);
+  EXPECT_EQ(fenecrout.dpi.x, screenxdpi);
+  EXPECT_EQ(simulout.pagepix.x, 0);
+  EXPECT_STREQ(ecrout.name.adr(), "ecran");
+  // A second paint reads nothing again.
+  posiregok = true;
+  screenxdpi = 1;
+  getalldevice(ecran.dc);
+  EXPECT_EQ(screenxdpi, 1);
+  EXPECT_TRUE(posiregok);
+  devoutok = false;
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The nine rule pages drawn into an 800 x 600 picture: each illustration
+// loaded from the program's resources and stretched over the page, the texts
+// written over it, the page number last at the upper right.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dessintest.h"
+#include "kyregles.h"
+
+namespace {
+
+// The page colour of the illustrations.
+const COLORREF fondillustration = RGB(215, 250, 250);
+
+int noirs(const wintest::memdc &m, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) n += m.pixel(x, y) == 0;
+  return n;
+}
+
+TEST(Regles, NinePagesWithIllustrationTextsAndNumber) {
+  wintest::memdc page(800, 600);
+  fenecrout.clear();
+  fenecrout.hdc = page.dc;
+  pdevactu = &fenecrout;
+  // Before the first page the face is empty; every page ends in Helvetica.
+  EXPECT_STREQ(reglepoli.adr() ? reglepoli.adr() : "", "");
+  for (short n = 1; n <= 9; ++n) {
+    page.fill(0xFFFFFF);
+    pagereglaffi(n);
+    gardeimage(page, ("kyregles_page" + std::to_string(n) + ".bmp").c_str());
+    claminibitmap *b[] = {&pagereg1, &pagereg2, &pagereg3, &pagereg4, &pagereg5,
+                          &pagereg6, &pagereg7, &pagereg8, &pagereg9};
+    ASSERT_TRUE(b[n - 1]->loaded) << n;
+    EXPECT_EQ(b[n - 1]->width, 2364);
+    EXPECT_EQ(b[n - 1]->height, 1771);
+    EXPECT_EQ(page.pixel(790, 590), fondillustration) << n;
+    // The number at (774, 25), the game's name in the upper band, the body.
+    EXPECT_GT(noirs(page, 760, 8, 790, 45), 15) << n;
+    EXPECT_GT(noirs(page, 0, 10, 700, 120), 200) << n;
+    if (n > 1) {
+      EXPECT_GT(noirs(page, 400, 180, 800, 520), 500) << n;
+    }
+    EXPECT_STREQ(reglepoli.adr(), "Helvetica");
+    EXPECT_EQ(reglepafin, 9);
+    EXPECT_EQ(reglecraycou, 0);
+  }
+  EXPECT_EQ(fenecrout.dpi.x, 100);
+  EXPECT_EQ(fenecrout.origloca.x, 400);
+  EXPECT_EQ(fenecrout.origloca.y, 300);
+  // No page 0 or 10: nothing is drawn.
+  for (short n : {0, 10}) {
+    page.fill(0xFFFFFF);
+    pagereglaffi(n);
+    EXPECT_EQ(page.countnot(0xFFFFFF), 0) << n;
+  }
+}
+
+}  // namespace
