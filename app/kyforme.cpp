@@ -24,10 +24,6 @@ short manquebas = 0;
 float decalagrilladroite = 0;
 float decalagrillenhaut = 0;
 int posifleche[16] = {};
-hvpoint grifledroite[4] = {};
-hvpoint griflegauche[4] = {};
-hvpoint griflehaut[4] = {};
-hvpoint griflebas[4] = {};
 
 namespace {
 
