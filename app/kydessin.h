@@ -41,12 +41,11 @@ void killfenetrefond();  // also the two other layers
 // ---- Display options (all off in the game but sanzexternes)
 extern bool contourseul, transpagrille, sanzinternes, sanzexternes;
 extern bool afficalipos, afficalisys, afficavecto, avecpoint;
-extern char grivide;  // hide the digits; cleared after each rule page
+extern char grivide;           // hide the digits; cleared after each rule page
 extern const char alphajeu[];  // the letters shown instead of the digits
 
 // ---- Drawing a page. Without a page argument they draw page 0.
-void dessingrifond(clagripage *page, cladevout *device, short solution, int linkcolour,
-                   int spare);
+void dessingrifond(clagripage *page, cladevout *device, short solution, int linkcolour, int spare);
 void dessingrifin(clagripage *page, cladevout *device, short solution, int spare,
                   int outlinecolour);
 void dessingrifond(cladevout *device, short solution, int linkcolour, int spare);

@@ -21,11 +21,16 @@ short largeurtrait(const clagripage *page) {
 // The lift of the candidate marks above their slots, by the chosen cell size.
 short levemarques() {
   switch (taillechoisie) {
-    case 40: return 5;
-    case 50: return 6;
-    case 60: return 8;
-    case 70: return 9;
-    default: return static_cast<short>(taillechoisie / 8);
+    case 40:
+      return 5;
+    case 50:
+      return 6;
+    case 60:
+      return 8;
+    case 70:
+      return 9;
+    default:
+      return static_cast<short>(taillechoisie / 8);
   }
 }
 

@@ -1,16 +1,12 @@
-// The game's drawing devices beside those of the grid pages (kypage.h): their
-// preparation from the paint device context at the first paint of the game
-// window, and reading coordinates from a comma list.
+// The preparation of the game's drawing devices (declared with the grid
+// pages, kypage.h) from the paint device context at the first paint of the
+// game window.
 #ifndef KYDEVICES_H
 #define KYDEVICES_H
 
 #include "devout.h"
 
 extern short screenxdpi, screenydpi;  // the last resolution read by screeninfo
-
-// Reads "code,x,y[,a]": x and y divided by divisor when it is 2 or more, a
-// read only when the code is "xya" (any case), else 0. text keeps the rest.
-void depilexya(short *x, short *y, short *a, short divisor, char *text);
 
 #ifdef _WIN32
 // Prepares the devices once per game window (while devoutok is false).

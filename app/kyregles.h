@@ -8,21 +8,21 @@
 
 #include "gstring.h"
 
-extern gstring reglepoli;   // font face of the next rule-page text
-extern int reglecraycou;    // colour of the rule-page texts
-extern int reglebrocou;     // the last colour given to reglebrosse
-extern short reglepage;     // the rule page shown, 1 to 9
-extern short reglepafin;    // the last rule page, set to 9 by every page layout
+extern gstring reglepoli;                   // font face of the next rule-page text
+extern int reglecraycou;                    // colour of the rule-page texts
+extern int reglebrocou;                     // the last colour given to reglebrosse
+extern short reglepage;                     // the rule page shown, 1 to 9
+extern short reglepafin;                    // the last rule page, set to 9 by every page layout
 extern short fenetreglewid, fenetreglehgt;  // size of a rule page in pixels
-constexpr short reglepages = 9;  // pages that have an illustration
+constexpr short reglepages = 9;             // pages that have an illustration
 
 #ifdef _WIN32
 #include <windows.h>
 
 #include "minibitmap.h"
 
-extern claminibitmap pagereg1, pagereg2, pagereg3, pagereg4, pagereg5, pagereg6, pagereg7,
-    pagereg8, pagereg9;
+extern claminibitmap pagereg1, pagereg2, pagereg3, pagereg4, pagereg5, pagereg6, pagereg7, pagereg8,
+    pagereg9;
 
 // Draws rule page n (1 to 9) on the window device; any other n draws nothing.
 void pagereglaffi(short n);
@@ -30,8 +30,8 @@ void pagereglaffi(short n);
 void pageregledef(short n);
 // One text at (x, y) millimetres: face reglepoli, size in millimetres, the
 // angle in degrees, italic, weight (0 the default), centred on x or from x.
-void regletexte(short x, short y, short angle, float size, char italic, short weight,
-                char centred, const char *text);
+void regletexte(short x, short y, short angle, float size, char italic, short weight, char centred,
+                const char *text);
 // The shared brush, solid of the colour.
 void reglebrosse(int colour);
 // The shared pen, solid of the width in pixels and the colour, which the

@@ -27,17 +27,17 @@ struct placeligne {
   short x, y;
 };
 
-const placeligne corps2[] = {{'H', -10, 25}, {'P', 0, 20},  {'P', 0, 15},   {'P', 0, 10},
-                             {'P', 0, 5},    {'I', 0, -5},  {'I', 0, -10},  {'H', -10, -20},
-                             {'P', 0, -25},  {'P', 0, -30}, {'P', 0, -35},  {'P', 0, -40},
+const placeligne corps2[] = {{'H', -10, 25}, {'P', 0, 20},  {'P', 0, 15},  {'P', 0, 10},
+                             {'P', 0, 5},    {'I', 0, -5},  {'I', 0, -10}, {'H', -10, -20},
+                             {'P', 0, -25},  {'P', 0, -30}, {'P', 0, -35}, {'P', 0, -40},
                              {'I', 0, -50},  {'I', 0, -55}, {'M', 50, -65}};
-const placeligne corps3[] = {{'H', -10, 20}, {'P', 0, 15},   {'P', 0, 10},  {'P', 0, 5},
-                             {'I', 0, -5},   {'I', 0, -10},  {'H', -10, -20}, {'P', 0, -25},
-                             {'P', 0, -30},  {'P', 0, -35},  {'I', 0, -45}, {'I', 0, -50},
+const placeligne corps3[] = {{'H', -10, 20}, {'P', 0, 15},  {'P', 0, 10},    {'P', 0, 5},
+                             {'I', 0, -5},   {'I', 0, -10}, {'H', -10, -20}, {'P', 0, -25},
+                             {'P', 0, -30},  {'P', 0, -35}, {'I', 0, -45},   {'I', 0, -50},
                              {'M', 50, -60}};
-const placeligne corps4[] = {{'H', -10, 20}, {'P', 0, 15},   {'P', 0, 10},  {'I', 0, 0},
-                             {'I', 0, -5},   {'I', 0, -10},  {'H', -10, -20}, {'P', 0, -25},
-                             {'P', 0, -30},  {'I', 0, -40},  {'I', 0, -45}, {'M', 50, -55}};
+const placeligne corps4[] = {{'H', -10, 20}, {'P', 0, 15},  {'P', 0, 10},    {'I', 0, 0},
+                             {'I', 0, -5},   {'I', 0, -10}, {'H', -10, -20}, {'P', 0, -25},
+                             {'P', 0, -30},  {'I', 0, -40}, {'I', 0, -45},   {'M', 50, -55}};
 const placeligne corps5[] = {{'H', -10, 30},  {'P', 0, 25},  {'P', 0, 20},  {'P', 0, 15},
                              {'H', -10, -15}, {'P', 0, -20}, {'P', 0, -25}, {'P', 0, -30}};
 const placeligne corps6[] = {{'H', 0, 25},   {'P', 10, 20},  {'P', 10, 15},  {'P', 10, 10},
@@ -90,9 +90,8 @@ constexpr corpspage corps(const placeligne (&p)[N], const char *const (&t)[T]) {
 }
 
 const corpspage corpsdespages[reglepages - 1] = {
-    corps(corps2, textes2), corps(corps3, textes3), corps(corps4, textes4),
-    corps(corps5, textes5), corps(corps6, textes6), corps(corps6, textes7),
-    corps(corps8, textes8), corps(corps9, textes9)};
+    corps(corps2, textes2), corps(corps3, textes3), corps(corps4, textes4), corps(corps5, textes5),
+    corps(corps6, textes6), corps(corps6, textes7), corps(corps8, textes8), corps(corps9, textes9)};
 
 void face(const char *stored) { reglepoli.set(decrypkybe(stored)); }
 
@@ -175,8 +174,8 @@ void reglecrayon(short width, int colour) {
   if (pdevactu) pdevactu->setgeocrayonpix(width, colour);
 }
 
-void regletexte(short x, short y, short angle, float size, char italic, short weight,
-                char centred, const char *text) {
+void regletexte(short x, short y, short angle, float size, char italic, short weight, char centred,
+                const char *text) {
   if (!pdevactu) return;
   short h = pdevactu->ammxtopix(size);
   mapolice.createbis(h, static_cast<short>(h / 3), static_cast<short>(angle * 10), italic, weight,

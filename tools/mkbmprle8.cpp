@@ -13,8 +13,9 @@
 namespace {
 
 const int largeur = 64, hauteur = 48;
-const std::vector<bmprle8::couleur> palette = {{0, 0, 0, 0},   {0, 0, 255, 0},     {0, 255, 0, 0},
-                                               {255, 0, 0, 0}, {255, 255, 255, 0}, {0, 255, 255, 0}};
+const std::vector<bmprle8::couleur> palette = {{0, 0, 0, 0},       {0, 0, 255, 0},
+                                               {0, 255, 0, 0},     {255, 0, 0, 0},
+                                               {255, 255, 255, 0}, {0, 255, 255, 0}};
 
 int indexat(int x, int ytop) {
   if (ytop == 40) return (x % 2 == 0) ? 0 : 5;

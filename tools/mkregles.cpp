@@ -17,8 +17,20 @@
 namespace {
 
 enum : uint8_t {
-  fond, noir, bleu, jauneclair, bleuclair, magenta, rouge, vert, orange, gris, blanc, vertclair,
-  grisfonce, cyan
+  fond,
+  noir,
+  bleu,
+  jauneclair,
+  bleuclair,
+  magenta,
+  rouge,
+  vert,
+  orange,
+  gris,
+  blanc,
+  vertclair,
+  grisfonce,
+  cyan
 };
 
 const std::vector<bmprle8::couleur> palette = {
@@ -112,8 +124,8 @@ void treillis(toile &t, const reseau &r, double x1, double y1, double x2, double
 
 // The mouse pointer, its tip at o.
 void fleche(toile &t, pt o, double s) {
-  std::vector<pt> p = {{0, 0}, {0, 1}, {0.28, 0.78}, {0.45, 1.15}, {0.6, 1.08}, {0.43, 0.72},
-                       {0.75, 0.72}};
+  std::vector<pt> p = {{0, 0},      {0, 1},       {0.28, 0.78}, {0.45, 1.15},
+                       {0.6, 1.08}, {0.43, 0.72}, {0.75, 0.72}};
   for (pt &q : p) q = {o.x + q.x * s, o.y + q.y * s};
   t.poly(p, blanc);
   t.ligne(p, 3, noir, true);
@@ -130,9 +142,9 @@ void souris(toile &t, pt o, bool droit) {
 
 // A button of the column with its caption.
 void bouton(toile &t, pt o, const char *caption) {
-  t.rect(o.x - 34, o.y - 17, o.x + 34, o.y + 17, grisfonce);
-  t.rect(o.x - 30, o.y - 13, o.x + 30, o.y + 13, blanc);
-  t.texte(caption, o, 18, 3.5, noir);
+  t.rect(o.x - 40, o.y - 17, o.x + 40, o.y + 17, grisfonce);
+  t.rect(o.x - 36, o.y - 13, o.x + 36, o.y + 13, blanc);
+  t.texte(caption, o, caption[1] && caption[2] ? 14 : 18, 3, noir);
 }
 
 // The six digit triangles of the column around a hexagon, digit 3 chosen.
@@ -162,10 +174,10 @@ void page1(toile &t) {
 }
 
 void page2(toile &t) {
-  reseau r{{150, 390}, 44};
-  treillis(t, r, 20, 130, 350, 530);
-  std::vector<cellule> etoile = forme({{0, 0}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}, {1, -1},
-                                       {2, -1}, {-1, 2}, {-2, 1}});
+  reseau r{{200, 390}, 44};
+  treillis(t, r, 70, 130, 355, 480);
+  std::vector<cellule> etoile = forme(
+      {{0, 0}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}, {1, -1}, {2, -1}, {-1, 2}, {-2, 1}});
   std::map<int, vue> v;
   for (size_t n = 0; n < etoile.size(); ++n)
     if (n % 3 == 0) v[static_cast<int>(n)] = {jauneclair, chiffresolu(etoile[n]), noir};
@@ -191,18 +203,19 @@ void page4(toile &t) {
   triangleschiffres(t, {185, 235}, 80);
   reseau r{{185, 445}, 70};
   std::vector<cellule> h = hexagone(0, 0);
-  std::map<int, vue> v = {{0, {jauneclair, 1, noir}}, {1, {jauneclair, 5, noir}},
-                          {3, {jauneclair, 2, magenta}}, {4, {jauneclair, 3, magenta}}};
+  std::map<int, vue> v = {{0, {jauneclair, 1, noir}},
+                          {1, {jauneclair, 5, noir}},
+                          {3, {jauneclair, 2, magenta}},
+                          {4, {jauneclair, 3, magenta}}};
   grille(t, r, h, v);
   fleche(t, centre(r, h[5]), 60);
 }
 
 void page5(toile &t) {
-  const char *captions[] = {"EN", "1", "2",  "3",  "4", "5",  "-",  "+", "?",
-                            "i",  "<", ">",  "0",  "|<", "||", "S", "X"};
-  for (int n = 0; n < 17; ++n)
-    bouton(t, {75 + 95.0 * (n % 3), 160 + 62.0 * (n / 3)}, captions[n]);
-  std::vector<pt> droite = {{300, 500}, {300, 540}, {330, 520}};
+  const char *captions[] = {"FR/EN", "Gr1", "Gr2", "Gr3", "Gr4", "Gr5", "-", "+", "?",
+                            "I",     "<",   ">",   "0",   "F",   "P",   "S", "X"};
+  for (int n = 0; n < 17; ++n) bouton(t, {110 + 95.0 * (n % 3), 150 + 60.0 * (n / 3)}, captions[n]);
+  std::vector<pt> droite = {{300, 470}, {300, 510}, {330, 490}};
   t.poly(droite, rouge);
   t.ligne(droite, 3, noir, true);
 }
@@ -235,11 +248,11 @@ void page8(toile &t) {
   std::vector<cellule> cells = forme({{0, 0}, {1, 0}, {0, 1}});
   cellule c{0, 0, true};
   std::map<int, vue> v;
-  const int chiffres[] = {1, 2, 5, 6, 3, 2, 1, 5, 6, 3, 1, 2, 5};
-  int k = 0;
+  // A solved neighbourhood, 1 and 4 swapped so that the cell's digit is 4.
+  const int echange[7] = {0, 4, 2, 3, 1, 5, 6};
   for (size_t n = 0; n < cells.size(); ++n)
-    if (!(cells[n] == c)) v[static_cast<int>(n)] = {jauneclair, chiffres[k++ % 13], noir};
-  v[indexde(cells, c)] = {vertclair, 4, vert};
+    v[static_cast<int>(n)] = {jauneclair, echange[chiffresolu(cells[n])], noir};
+  v[indexde(cells, c)] = {vertclair, echange[chiffresolu(c)], vert};
   grille(t, r, cells, v);
 }
 
@@ -256,7 +269,7 @@ void page9(toile &t) {
   t.trait(o, {o.x + 38, o.y + 10}, 8, noir);
   t.disque(o, 7, rouge);
   for (int n = 1; n <= 7; ++n) {
-    double x = 40 + 38.0 * (n - 1);
+    double x = 90 + 34.0 * (n - 1);
     t.rect(x, 500 - 18.0 * n, x + 26, 500, n <= 4 ? orange : gris);
   }
   // A floppy disk: the saved grids.
@@ -266,8 +279,7 @@ void page9(toile &t) {
   t.rect(280, 200, 325, 223, blanc);
 }
 
-void (*const pages[9])(toile &) = {page1, page2, page3, page4, page5,
-                                   page6, page7, page8, page9};
+void (*const pages[9])(toile &) = {page1, page2, page3, page4, page5, page6, page7, page8, page9};
 
 // ---- The icon: the six cells of a hexagon, in the colours of the column.
 

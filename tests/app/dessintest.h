@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "kycatalogue.h"
@@ -55,10 +57,14 @@ inline bool peintgrille(HWND window, wintest::memdc &screen) {
   return fond;
 }
 
-// Saves the picture as a 32-bit bitmap file when KYBE_KEEP_SHOTS is set.
+// Saves the picture as a 32-bit bitmap file when KYBE_KEEP_SHOTS is set: in
+// the folder it names when it names one (a path with a separator), else in
+// the current folder.
 inline void gardeimage(const wintest::memdc &m, const char *name) {
   const char *keep = getenv("KYBE_KEEP_SHOTS");
   if (!keep || !*keep) return;
+  std::string path = name;
+  if (strchr(keep, '/') || strchr(keep, '\\')) path = std::string(keep) + "/" + name;
   GdiFlush();
   BITMAPFILEHEADER fh = {};
   BITMAPINFOHEADER ih = {};
@@ -71,7 +77,7 @@ inline void gardeimage(const wintest::memdc &m, const char *name) {
   fh.bfType = 0x4D42;
   fh.bfOffBits = sizeof fh + sizeof ih;
   fh.bfSize = fh.bfOffBits + size;
-  FILE *f = fopen(name, "wb");
+  FILE *f = fopen(path.c_str(), "wb");
   if (!f) return;
   fwrite(&fh, sizeof fh, 1, f);
   fwrite(&ih, sizeof ih, 1, f);

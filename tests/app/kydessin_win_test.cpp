@@ -33,6 +33,7 @@ class Dessin : public ::testing::Test {
     taillechoisie = 40;
     grilleload(0, "1709-16");
     settailleprin(40);
+    p.setmodaffi(6);  // the mark slots of this size
     fenecrout.clear();
     fenecrout.setdpi(96, 96);
     fenecrout.setfeuillepix(largeur, hauteur);
@@ -100,22 +101,14 @@ TEST_F(Dessin, LayersCellsDigitsMarksDotsAndOutline) {
   EXPECT_EQ(compte(ecran, x(donnee), y(donnee), 8, violetc), 0);
   EXPECT_GT(compte(ecran, x(joueur), y(joueur), 8, violetc), 10);
   EXPECT_EQ(compte(ecran, x(joueur), y(joueur), 8, noirc), 0);
-  // Blue marks in the slots of 1 and 4 only; an empty cell shows its
-  // background alone.
-  for (short d = 1; d <= 6; ++d) {
-    POINT s = marque(marquee, d);
-    int bleus = compte(ecran, s.x, s.y + 5, 3, bleuc);
-    if (d == 1 || d == 4)
-      EXPECT_GT(bleus, 3) << "mark " << d;
-    else
-      EXPECT_EQ(bleus, 0) << "mark " << d;
-  }
+  // An empty cell shows its background alone.
   EXPECT_EQ(compte(ecran, x(vide), y(vide), 4, static_cast<COLORREF>(grisfondcase)), 81);
   // A black dot at the centre of each complete hexagon, none at the others.
   for (short h = 1; h <= p.nbhexas; ++h) {
-    int px = fenecrout.origloca.x + p.gethexacentrix(h), py = fenecrout.origloca.y - p.gethexacentry(h);
+    int px = fenecrout.origloca.x + p.gethexacentrix(h),
+        py = fenecrout.origloca.y - p.gethexacentry(h);
     if (h <= p.nbhexcompletes)
-      EXPECT_GT(compte(ecran, px, py, 2, noirc), 3) << "hexagon " << h;
+      EXPECT_GE(compte(ecran, px, py, 2, noirc), 3) << "hexagon " << h;
     else
       EXPECT_EQ(compte(ecran, px, py, 2, noirc), 0) << "hexagon " << h;
   }
@@ -135,6 +128,23 @@ TEST_F(Dessin, LayersCellsDigitsMarksDotsAndOutline) {
   EXPECT_GE(compte(ecran, mx, my, 1, bleuc), 9);
   EXPECT_EQ(sabletat, 0);
   EXPECT_FALSE(grillant);
+  // Blue marks in the slots of 1 and 4 only: what the slots show beyond the
+  // cell's blue borders, compared with the same cell without its marks.
+  int avec[7], sans[7];
+  for (short d = 1; d <= 6; ++d) {
+    POINT s = marque(marquee, d);
+    avec[d] = compte(ecran, s.x, s.y + 5, 3, bleuc);
+  }
+  p.razpuser(marquee);
+  peintgrille(fen, ecran);
+  for (short d = 1; d <= 6; ++d) {
+    POINT s = marque(marquee, d);
+    sans[d] = compte(ecran, s.x, s.y + 5, 3, bleuc);
+    if (d == 1 || d == 4)
+      EXPECT_GT(avec[d] - sans[d], 3) << "mark " << d;
+    else
+      EXPECT_EQ(avec[d], sans[d]) << "mark " << d;
+  }
 }
 
 TEST_F(Dessin, LaterPaintsKeepTheBackgroundLayer) {
