@@ -51,8 +51,9 @@ TEST(Curseurs, ShapesAndHotSpots) {
   masquecurseur(9, m);
   EXPECT_EQ(pixelcurseur(m, 16, 16), 1);  // the diagonals cross in the middle
   EXPECT_EQ(pixelcurseur(m, 16, 6), 1);   // horizontal top edge
-  EXPECT_EQ(pixelcurseur(m, 16, 11), 1);  // a diagonal
-  EXPECT_EQ(pixelcurseur(m, 12, 16), 0);  // inside a triangle
+  EXPECT_EQ(pixelcurseur(m, 12, 16), 1);  // the horizontal diagonal
+  EXPECT_EQ(pixelcurseur(m, 13, 11), 1);  // a slanted diagonal
+  EXPECT_EQ(pixelcurseur(m, 16, 11), 0);  // inside the top triangle
   masquecurseur(10, m);
   EXPECT_EQ(pixelcurseur(m, 15, 20), 1);
 }
