@@ -62,13 +62,14 @@ void couches(HWND window, HDC dc, bool forme) {
   ShowWindow(window, SW_SHOW);
 }
 
+// A text of the panel centred on (x, y), horizontally and vertically.
 void texte(HDC dc, short x, short y, const char *t, short hauteur, short largeur, int couleur) {
   clapolice police;
-  police.create(hauteur, largeur, 0, 0, 600, "Arial");
+  police.createbis(hauteur, largeur, 0, 0, 600, "Arial");
   police.useon(dc);
   police.colornoback(couleur);
-  SetTextAlign(dc, TA_CENTER | TA_TOP);
-  police.print(x, y, t);
+  police.setcentrage(1);
+  police.printpix(x, y, t);
 }
 
 void panneau(HDC dc) {

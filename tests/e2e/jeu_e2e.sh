@@ -85,6 +85,23 @@ d=$(ecart avant defait $((cx + px)) $((cy + py)))
 echo "after undo: $d pixels differ from before the move"
 [ "$d" -lt 5 ] || echec "undo did not take the digit away"
 
+# A digit key, polled by the game, changes the current digit shown in the
+# column (the digit text and the magenta triangle label).
+touche() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool mousemove $((cx + 55)) $((cy + 240)) mousemove $((cx + 56)) $((cy + 241))
+  xdotool keyup "$1"
+  sleep 0.4
+}
+touche 3
+ecran chiffre3
+touche 5
+ecran chiffre5
+d=$(ecart chiffre3 chiffre5 $((cx + 55)) $((cy + 292)))
+echo "digit keys 3 then 5: $d pixels of the current digit changed"
+[ "$d" -gt 10 ] || echec "a digit key did not change the current digit"
+
 # The rules: an 800 x 600 client area with the return button, then back.
 clic 55 190 1
 read -r rx ry rw rh < <(aide client)
