@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "devout.h"
+#include "grikybe_index.h"
 #include "hvnombre.h"
 #include "kycatalogue.h"
 #include "kypage.h"
@@ -58,9 +59,5 @@ kytrajet trajetpoint(int d) {
   return trajetrien;
 }
 
-namespace {
-short court(int v) { return static_cast<short>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
-}  // namespace
-
-short versgrillex(int x) { return court(x - fenecrout.origloca.x); }
-short versgrilley(int y) { return court(fenecrout.origloca.y - y); }
+short versgrillex(int x) { return borne16(x - fenecrout.origloca.x); }
+short versgrilley(int y) { return borne16(fenecrout.origloca.y - y); }

@@ -4,6 +4,7 @@
 
 #include "devout.h"
 #include "hvdebut.h"
+#include "grikybe_index.h"
 #include "kyboutons.h"
 #include "kyjeu.h"
 #include "kypage.h"
@@ -27,8 +28,7 @@ int posifleche[16] = {};
 
 namespace {
 
-short court(int v) { return static_cast<short>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
-short positif(int v) { return court(v > 0 ? v : 0); }
+short positif(int v) { return borne16(v > 0 ? v : 0); }
 
 short taillecase() {
   short c = ptgriactu ? ptgriactu->taillepix : 0;
@@ -104,18 +104,18 @@ bool calcugeometrie(short decalx, short decaly) {
   besoingrihaut = dev->ammxtopix(blokadre.y2);
   besoingribas = dev->ammxtopix(static_cast<float>(std::abs(blokadre.y1)));
   margauche = xprembou + 40;
-  centregrillx = court(margauche + besoingrigauche);
+  centregrillx = borne16(margauche + besoingrigauche);
   centregrilly = besoingrihaut;
-  fenetregriwid = court(margauche + besoingrigauche + besoingridroite + 2 * decalx);
-  fenetregrihgt = court(besoingrihaut + besoingribas + decaly + decalx);
-  maxifenhaut = court(hautecranpix - printop - 30);
-  maxifenlarg = court(largecranpix - prinleft);
+  fenetregriwid = borne16(margauche + besoingrigauche + besoingridroite + 2 * decalx);
+  fenetregrihgt = borne16(besoingrihaut + besoingribas + decaly + decalx);
+  maxifenhaut = borne16(hautecranpix - printop - 30);
+  maxifenlarg = borne16(largecranpix - prinleft);
   manquebas = positif(fenetregrihgt - maxifenhaut);
   manquedroite = positif(fenetregriwid - maxifenlarg);
   decalaccordfleches();
   short c = taillecase();
-  dev->origpage.x = court(centregrillx + static_cast<int>(c * decalagrilladroite));
-  dev->origpage.y = court(centregrilly - static_cast<int>(c * decalagrillenhaut));
+  dev->origpage.x = borne16(centregrillx + static_cast<int>(c * decalagrilladroite));
+  dev->origpage.y = borne16(centregrilly - static_cast<int>(c * decalagrillenhaut));
   dev->setlocal(0, 0);
   calcufleches();
   return true;

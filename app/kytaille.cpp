@@ -1,5 +1,6 @@
 #include "kytaille.h"
 
+#include "grikybe_index.h"
 #include "kyboutons.h"
 #include "kyreglages.h"
 #include "kyregles.h"
@@ -14,7 +15,6 @@ short fenetrebouthgt = 800;
 
 namespace {
 short plusgrand(int a, int b) { return static_cast<short>(a > b ? a : b); }
-short borne16(int v) { return static_cast<short>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v)); }
 }  // namespace
 
 void taillegrifen() {
