@@ -11,10 +11,8 @@
 
 // The pattern with its first '#' replaced by x.
 static void generation(gstring &out, const char *pattern, const char *x) {
-  std::string p = pattern ? pattern : "";
-  size_t k = p.find('#');
-  if (k != std::string::npos) p.replace(k, 1, x);
-  out.set(p.c_str());
+  out.set(pattern);
+  out.replaceone(xdiese, x);
 }
 
 // Copies generation g - 1 (the source for g = 1) over generation g, from the
@@ -29,7 +27,7 @@ static void decale(const char *pattern, int32_t n) {
 }
 
 void poubelle(const char *source, int32_t n, const char *pattern) {
-  if (!pattern || !std::strchr(pattern, '#') || !fichexiste(source)) return;
+  if (!source || !pattern || !std::strchr(pattern, '#') || !fichexiste(source)) return;
   if (n > 99999) n = 99999;
   if (n < 1) return;
   decale(pattern, n);
@@ -93,7 +91,6 @@ static void premieredatee(const char *source, const char *cible) {
     recopier(source, cible);
     return;
   }
-  recupheure();
   nomficourt(nom, source);
   gstring ligne;
   ligne.set("//:SAUVEG-(", nom.adr(), ")-le-");
@@ -109,6 +106,7 @@ static void premieredatee(const char *source, const char *cible) {
 
 void clapoubelle::go() {
   if (!fichexiste(source.adr())) return;
+  recupheure();
   gstring pattern, premier;
   givefinom(pattern, "URFX");
   if (generations >= 1) {
@@ -126,7 +124,6 @@ void clapoubelle::go() {
 // yymmd0 for ten-day periods, yymm for months, from sysjour.
 void clapoubelle::copieperiode(const char *pattern) {
   if (periode != 1 && periode != 2) return;
-  recupheure();
   std::string x = "d";
   x += std::string(sysjour + 2, periode == 1 ? 5 : 4);
   if (periode == 1) x += '0';

@@ -1,6 +1,4 @@
 // External sort by recursive splitting into numbered work files.
-#include <string>
-
 #include "gnomdefinor.h"
 #include "hvfichier.h"
 #include "hvrepert.h"
@@ -49,10 +47,8 @@ short classauxitri::givetempofi(gstring &out) {
   out.clear();
   if (n == 0) return 0;
   if (modele.isempty()) composefi(modele, repertram, nomtravail);
-  std::string p = modele.adr();
-  size_t k = p.find('#');
-  if (k != std::string::npos) p.replace(k, 1, vi(n));
-  out.set(p.c_str());
+  out.gset(modele);
+  out.replaceone(xdiese, vi(n));
   gstring code;
   code.set("F", vi(n));
   noms.setparam(code.adr(), out.adr());
