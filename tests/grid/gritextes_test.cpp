@@ -145,3 +145,26 @@ TEST(Gritextes, GridFileLinesReadBackAsTheSameGrid) {
   h.pourfichier("G7", &encore);
   EXPECT_EQ(texte(encore), texte(lignes));
 }
+
+TEST(Gritextes, TransformedGridsWriteBackAsThemselves) {
+  std::vector<std::string> def = hexagonede(1);
+  def.insert(def.end(), {"DDWPJ%100", "CVQJ%90", "BCVTJ%85", "FWUJ%75"});
+  const struct {
+    short mode;
+    const char *chemin;
+  } cas[] = {{21, "A2B"}, {22, ""}, {24, ""}, {25, ""}, {26, ""}};
+  for (const auto &c : cas) {
+    clagrikybe g;
+    charge(g, def);
+    g.transfogrille(c.mode, c.chemin);
+    g.debutmodaffichagrille();
+    lichaky lignes;
+    g.pourfichier("T", &lignes);
+    clagrikybe h;
+    charge(h, itemsdefichier(lignes, "T"));
+    EXPECT_EQ(texte(h.lihexas), texte(g.lihexas)) << c.mode;
+    EXPECT_EQ(texte(h.licases), texte(g.licases)) << c.mode;
+    EXPECT_EQ(valeurs(h), valeurs(g)) << c.mode;
+    EXPECT_EQ(h.valfixes.effectif(), 4) << c.mode;
+  }
+}
