@@ -54,6 +54,42 @@ void emballe(std::vector<std::string> &paquets, std::vector<std::string> &finis)
   finis.insert(finis.end(), paquets.begin(), paquets.end());
 }
 
+// The items of a list grouped by percentage, pass by pass.
+struct groupage {
+  std::vector<std::string> items;
+  std::vector<bool> pris;  // items taken into a group line
+  std::vector<std::string> paquets;
+  std::string sans;  // the group line of the items without percentage
+  bool qvr = false;  // QVR still to be written after the first item grouped
+
+  // One pass over the items, last to first: those of percentage entete join
+  // its group line; those without any join the "%0" line (all of them in
+  // the first pass).
+  void passe(const char *entete) {
+    std::string groupe;
+    for (size_t j = items.size(); j >= 1; j--) {
+      if (!pris[j - 1]) prend(j - 1, entete, groupe);
+      rangegroupe(groupe, paquets, j == 1);
+      rangegroupe(sans, paquets, j == 1);
+    }
+  }
+
+  void prend(size_t j, const char *entete, std::string &groupe) {
+    const std::string &t = items[j];
+    if (t.find('%') == std::string::npos) {
+      if (sans.empty()) sans = entetesans;
+      sans.append(t).append(",");
+      pris[j] = true;
+    } else if (const char *trouve = ptrouvumot(t.c_str(), entete)) {
+      if (groupe.empty()) groupe.append(entete).append(",");
+      groupe.append(t.c_str(), trouve).append(",");
+      pris[j] = true;
+      if (qvr) groupe.append("QVR,");
+      qvr = false;
+    }
+  }
+};
+
 }  // namespace
 
 short clagrikybe::valeurcodee(short v, short g) {
@@ -76,37 +112,15 @@ void clagrikybe::pourfichier(const char *name, lichaky *out) {
 
 void clagrikybe::parligne(lichaky *lines) const {
   if (!lines) return;
-  std::vector<std::string> items;
-  std::vector<bool> pris;
-  for (const lichaky::lxnoeud *p = lines->head; p; p = p->next) items.push_back(p->text);
-  pris.assign(items.size(), false);
-  std::vector<std::string> paquets, finis;
-  std::string sans;
-  bool qvr = qvrdemande;
-  for (const char *g : entetes) {
-    std::string groupe;
-    for (size_t j = items.size(); j >= 1; j--) {
-      const std::string &t = items[j - 1];
-      if (!pris[j - 1] && t.find('%') != std::string::npos) {
-        if (const char *trouve = ptrouvumot(t.c_str(), g)) {
-          if (groupe.empty()) groupe.append(g).append(",");
-          groupe.append(t.c_str(), trouve).append(",");
-          pris[j - 1] = true;
-          if (qvr) groupe.append("QVR,");
-          qvr = false;  // only the first item grouped is followed by it
-        }
-      } else if (!pris[j - 1]) {
-        if (sans.empty()) sans = entetesans;
-        sans.append(t).append(",");
-        pris[j - 1] = true;
-      }
-      rangegroupe(groupe, paquets, j == 1);
-      rangegroupe(sans, paquets, j == 1);
-    }
-  }
-  for (size_t j = 0; j < items.size(); j++)
-    if (!pris[j]) finis.push_back(items[j]);
-  emballe(paquets, finis);
+  groupage g;
+  for (const lichaky::lxnoeud *p = lines->head; p; p = p->next) g.items.push_back(p->text);
+  g.pris.assign(g.items.size(), false);
+  g.qvr = qvrdemande;
+  for (const char *entete : entetes) g.passe(entete);
+  std::vector<std::string> finis;
+  for (size_t j = 0; j < g.items.size(); j++)
+    if (!g.pris[j]) finis.push_back(g.items[j]);
+  emballe(g.paquets, finis);
   lines->clear();
   for (const std::string &l : finis) lines->padd(l.c_str());
   lines->trialpha();
