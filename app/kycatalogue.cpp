@@ -26,8 +26,8 @@ short hexadernier = 0;
 short hexavantder = 0;
 short hexantepen = 0;
 
-const kygrilledonnee *kycatalogue = kygrilles;
-short kycatalnombre = short(sizeof kygrilles / sizeof kygrilles[0]);
+const kygrilledonnee *const kycatalogue = kygrilles;
+const short kycatalnombre = short(sizeof kygrilles / sizeof kygrilles[0]);
 kychargeur kycharge = {};
 
 namespace {
@@ -76,11 +76,6 @@ void itemsdeligne(const char *line, lichaky &items) {
       items.padd(item.set(champ.adr(), note.adr()));
     }
   }
-}
-
-void catalogueintegre() {
-  kycatalogue = kygrilles;
-  kycatalnombre = short(sizeof kygrilles / sizeof kygrilles[0]);
 }
 
 bool grilledef(const char *name) {

@@ -30,10 +30,9 @@ extern short grafficher;    // display mode given to the page after a load
 // Window state that a load resets: the three highlighted hexagons.
 extern short hexadernier, hexavantder, hexantepen;
 
-// The catalogue in force: the built-in table unless a test puts its own.
-extern const kygrilledonnee *kycatalogue;
-extern short kycatalnombre;
-void catalogueintegre();
+// The built-in catalogue, in the order of its lookup.
+extern const kygrilledonnee *const kycatalogue;
+extern const short kycatalnombre;
 
 // Seams of a load to the window side; a null seam does nothing.
 struct kychargeur {

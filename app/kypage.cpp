@@ -171,9 +171,10 @@ void clagripage::copygfrom(clagripage *other) {
 }
 
 void clagripage::movegrille(short x, short y) {
-  if (!devout) return;
-  setposmm(devout->apixtommx(bornecourt(int32_t(x) - devout->origpage.x)),
-           devout->apixtommy(bornecourt(int32_t(devout->origpage.y) - y)));
+  const cladevout *d = pdevactu;
+  if (!d) return;
+  setposmm(d->apixtommx(bornecourt(int32_t(x) - d->origpage.x)),
+           d->apixtommy(bornecourt(int32_t(d->origpage.y) - y)));
 }
 
 void clagripage::setangle(short a) {
@@ -240,11 +241,11 @@ void clagripage::tdire() {
   parab.getparam(alias, "alias");
 }
 
-void clagripage::diretapoint(const lichaky &points) const {
+void clagripage::diretapoint(const lichaky &points) {
   gstring t;
   for (short n = 1; n <= points.effectif(); n++) {
     short x = 0, y = 0;
-    const_cast<clagripage *>(this)->giveposipoint(points.adr(n), &x, &y);
+    giveposipoint(points.adr(n), &x, &y);
     t.setxdiese("//#:  x=#, y=#", n, x);
     t.replaceone("#", vi(y));
   }

@@ -92,7 +92,7 @@ class clagripage : public clagrikybe {
   short fixedifficulte(short p);
   void veclitogrille();
   void tdire();
-  void diretapoint(const lichaky &points) const;
+  void diretapoint(const lichaky &points);
   void signalebouton(short what) const;
   void signalebouton(short what, const char *text) const;
 };

@@ -119,7 +119,11 @@ void clagrikybe::veclitotableaux(short mode) {
   gstring nom;
   for (const lichaky::lxnoeud *p = lidefinition.head; p; p = p->next) {
     ligne.setfromlignecond(p->text);
-    if (!ligne.estcase) continue;  // hexagon lines: the hexagon editor's hook, empty
+    if (mode == 16 && ligne.esthexa) {
+      ligne.givelikyhex(&nom);
+      rangehexago(nom.adr());
+    }
+    if (!ligne.estcase) continue;
     ligne.givelikycase(&nom);
     if (mode == 16) {
       licases.pinsertone(nom.adr());

@@ -289,6 +289,57 @@ class clagrikybe : public clakychemin {
   short casisolee();
   void eloignement();
 
+  // ---- Grid texts: file lines, comma lines (gritextes.cpp), pictures (griimages.cpp),
+  // older line forms (grilignes.cpp)
+  static short valeurcodee(short v, short g);
+  void pourfichier(const char *name, lichaky *out);
+  void parligne(lichaky *lines) const;
+  static void regroupenlignes(lichaky *items);
+  void condenserdebut(lichaky *out);
+  void condensergrivide(lichaky *out);
+  // Mode 4 writes the long cell name back into text, which may grow.
+  short valignecase(gstring *text, short mode) const;
+  static void decoupebrutca(gstring *text);
+
+  // ---- Path-text compaction, run by run as written (gricompacte.cpp)
+  // The text grows as needed: with single <= 0 a lone marker takes two characters.
+  static void compaczotex(gstring *text, char marker, char letter, char single);
+  // In place: these never make a text longer.
+  static void compactechemexa(char *text);
+  static void compactricase(char *text);
+  static void decompaczotex(gstring *text, char marker, char fill);
+  static void decompactechemexa(gstring *text);
+  static void decompactricase(gstring *text, short mode);
+
+  // ---- Hexagon editing and whole-grid transformations (griedition.cpp)
+  short yatilunhexa(const char *name);
+  // Like every change of the hexagon list, adding one empties the derived data.
+  void ajoutunhexa(const char *name);
+  void supprimunhexa(const char *name);
+  void modifunhexa(short n, const char *path);
+  void supprimetroishexas(short n);
+  void creatoukillhexa(short mode, const char *name);
+  void rangehexago(const char *) {}  // hook of a grid editor, empty
+  void transfogrille(short mode) { transfogrille(mode, ""); }
+  void transfogrille(short mode, const char *path);
+  void changepointdepartgrille(const char *path);
+  void raznidef();
+  void memodef(short p);
+
+  // ---- First-hexagon fill (grisieve.cpp)
+  void remplirunpremier();
+
+  // ---- Debug hooks: no visible effect (gridebug.cpp)
+  void direnidef() const {}
+  void diretabhexa() const {}
+  void listelistes() const {}
+  void qvrdiretables(const char *) const {}
+  void diquoi(const char *) const {}
+  void diquoi(const char *, const char *) const {}
+  void diquoi(const char *, const char *, const char *) const {}
+  // 1 to 3: a + 6 and a in turn over the whole run (shared by all models).
+  static short securimax(short a);
+
   // ---- Fields
   gstring nom;
   std::vector<structhexa> tabhexas;
@@ -389,6 +440,8 @@ class clagrikybe : public clakychemin {
   void proposeliste(kyrecherche &r, const lichaky &list, short count, short premier);
   bool interdiliste(const short *cells, short count, short v);
   void cellulesdhexagone(const char *centre, short *out);
+  void nomhexanormal(gstring *out, const char *name);
+  void rangetoushexas();
 };
 
 #endif

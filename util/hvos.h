@@ -56,6 +56,25 @@ bool hvosexecute(const char *path, const char *args, bool wait);
 // there are no drives: always false.
 bool hvosdrive(char letter, std::string *name);
 
+// Folders. A listing gives every entry of one folder ("" the current one)
+// except "." and ".."; names are never matched here, the caller filters them.
+struct hvosentree {
+  std::string nom;
+  uint16_t attributs;  // 1 read-only, 2 hidden, 4 system, 16 folder, 32 archive
+  int64_t ecriture;    // last write, seconds since 1970 (UTC)
+  int64_t taille;      // bytes
+};
+struct hvosdossier;  // an open listing
+// Null when the folder cannot be listed.
+hvosdossier *hvosdirouvre(const char *dossier);
+// The next entry; false at the end of the listing.
+bool hvosdirsuivant(hvosdossier *d, hvosentree &e);
+void hvosdirferme(hvosdossier *d);  // a null listing is ignored
+// The attribute bits of what the path names, -1 when nothing exists there.
+int32_t hvosattributs(const char *path);
+// Creates one folder (its parent must exist). True when it was created.
+bool hvosmkdir(const char *path);
+
 // Console keyboard: true when a key is waiting; the next key code (waits).
 bool hvoskbhit();
 int hvosgetch();

@@ -2,6 +2,7 @@
 // tested natively.
 #include "hvos.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -174,6 +175,64 @@ bool hvosdrive(char, std::string *name) {
   if (name) name->clear();
   return false;
 }
+
+// The Windows attribute bits of a stat record: files carry the archive bit as
+// they do there, names beginning with '.' count as hidden, a file its owner
+// cannot write as read-only.
+static uint16_t attributsde(const struct stat &st, const char *nom) {
+  uint16_t a = S_ISDIR(st.st_mode) ? 16 : 32;
+  if (!(st.st_mode & S_IWUSR)) a |= 1;
+  if (nom[0] == '.' && strcmp(nom, ".") != 0 && strcmp(nom, "..") != 0) a |= 2;
+  return a;
+}
+
+// A link is described by what it names, a broken one as a file.
+static bool statlien(const char *path, struct stat &st) {
+  return stat(path, &st) == 0 || lstat(path, &st) == 0;
+}
+
+struct hvosdossier {
+  DIR *dir;
+  std::string prefixe;  // the folder and its '/', empty for the current one
+};
+
+hvosdossier *hvosdirouvre(const char *dossier) {
+  std::string d = dossier ? dossier : "";
+  DIR *dir = opendir(d.empty() ? "." : d.c_str());
+  if (!dir) return nullptr;
+  if (!d.empty() && d.back() != '/') d += '/';
+  return new hvosdossier{dir, d};
+}
+
+bool hvosdirsuivant(hvosdossier *d, hvosentree &e) {
+  if (!d) return false;
+  while (struct dirent *de = readdir(d->dir)) {
+    if (strcmp(de->d_name, ".") == 0 || strcmp(de->d_name, "..") == 0) continue;
+    struct stat st;
+    if (!statlien((d->prefixe + de->d_name).c_str(), st)) continue;
+    e.nom = de->d_name;
+    e.attributs = attributsde(st, de->d_name);
+    e.ecriture = static_cast<int64_t>(st.st_mtime);
+    e.taille = S_ISDIR(st.st_mode) ? 0 : static_cast<int64_t>(st.st_size);
+    return true;
+  }
+  return false;
+}
+
+void hvosdirferme(hvosdossier *d) {
+  if (!d) return;
+  closedir(d->dir);
+  delete d;
+}
+
+int32_t hvosattributs(const char *path) {
+  struct stat st;
+  if (!path || !*path || !statlien(path, st)) return -1;
+  const char *nom = strrchr(path, '/');
+  return attributsde(st, nom ? nom + 1 : path);
+}
+
+bool hvosmkdir(const char *path) { return path && *path && mkdir(path, 0777) == 0; }
 
 bool hvoskbhit() {
   struct termios old, raw;

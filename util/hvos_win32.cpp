@@ -101,6 +101,74 @@ bool hvosdrive(char letter, std::string *name) {
   return ok != 0;
 }
 
+// The attribute word of a listing: the low bits of the system's, 0 for a
+// plain file that has none of them.
+static uint16_t attributsde(DWORD a) {
+  return a == FILE_ATTRIBUTE_NORMAL ? 0 : static_cast<uint16_t>(a & 0xFFFF);
+}
+
+// Seconds since 1970 of a file time (100 ns steps since 1601).
+static int64_t secondesde(const FILETIME &t) {
+  uint64_t v = (static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  return (static_cast<int64_t>(v) - 116444736000000000LL) / 10000000LL;
+}
+
+struct hvosdossier {
+  HANDLE h;
+  WIN32_FIND_DATAA premier;
+  bool enattente;  // premier not yet given
+};
+
+hvosdossier *hvosdirouvre(const char *dossier) {
+  std::string d = dossier ? dossier : "";
+  if (!d.empty() && d.back() != '/' && d.back() != '\\' && d.back() != ':') d += '/';
+  d += '*';
+  hvosdossier *r = new hvosdossier;
+  r->h = FindFirstFileA(d.c_str(), &r->premier);
+  if (r->h == INVALID_HANDLE_VALUE) {
+    // An empty drive root has no entry at all: an empty listing.
+    bool vide = GetLastError() == ERROR_FILE_NOT_FOUND;
+    delete r;
+    return vide ? new hvosdossier{INVALID_HANDLE_VALUE, WIN32_FIND_DATAA(), false} : nullptr;
+  }
+  r->enattente = true;
+  return r;
+}
+
+bool hvosdirsuivant(hvosdossier *d, hvosentree &e) {
+  if (!d || d->h == INVALID_HANDLE_VALUE) return false;
+  for (;;) {
+    WIN32_FIND_DATAA f;
+    if (d->enattente) {
+      f = d->premier;
+      d->enattente = false;
+    } else if (!FindNextFileA(d->h, &f)) {
+      return false;
+    }
+    if (strcmp(f.cFileName, ".") == 0 || strcmp(f.cFileName, "..") == 0) continue;
+    e.nom = f.cFileName;
+    e.attributs = attributsde(f.dwFileAttributes);
+    e.ecriture = secondesde(f.ftLastWriteTime);
+    e.taille = (static_cast<int64_t>(f.nFileSizeHigh) << 32) | f.nFileSizeLow;
+    return true;
+  }
+}
+
+void hvosdirferme(hvosdossier *d) {
+  if (!d) return;
+  if (d->h != INVALID_HANDLE_VALUE) FindClose(d->h);
+  delete d;
+}
+
+int32_t hvosattributs(const char *path) {
+  if (!path || !*path) return -1;
+  DWORD a = GetFileAttributesA(path);
+  if (a == INVALID_FILE_ATTRIBUTES) return -1;
+  return attributsde(a);
+}
+
+bool hvosmkdir(const char *path) { return path && *path && CreateDirectoryA(path, nullptr) != 0; }
+
 bool hvoskbhit() { return _kbhit() != 0; }
 
 int hvosgetch() { return _getch(); }

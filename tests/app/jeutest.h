@@ -48,7 +48,6 @@ inline void remetjeu() {
   globinitkycalcul();
   kyfen = kyfenetre{};
   kycharge = kychargeur{};
-  catalogueintegre();
   for (clagripage &p : grilleram) {
     p.clear();
     p.setnom("");

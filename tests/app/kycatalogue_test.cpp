@@ -159,6 +159,14 @@ TEST_F(Catalogue, LoadAsksAndBringsIntoPlay) {
   g.debutmodaffichagrille();
   EXPECT_EQ(g.getcaseval(c), v);
   EXPECT_FALSE(g.casestfixe(c));
+
+  // Reloading the grid in play returns it to its saved state.
+  g.setcaseval(c, 0);
+  g.swapossuser(c, 2);
+  EXPECT_TRUE(grillecharger(nullptr, 2, "", true));
+  g.debutmodaffichagrille();
+  EXPECT_EQ(g.getcaseval(c), v);
+  EXPECT_EQ(g.getpossuser(c), 0);
 }
 
 TEST_F(Catalogue, StateContradictingAGivenReturnsToTheGivens) {

@@ -151,6 +151,16 @@ TEST_F(Page, LocalOriginAndPageCentring) {
   p.setlocagrille(&d);
   EXPECT_EQ(d.origloca.x, 500 + 700);
   pagecentrale = doublacinq = false;
+
+  // A device pixel of the current device as the grid's position.
+  fenecrout.setdpi(254, 254);
+  fenecrout.origpage.x = 100;
+  fenecrout.origpage.y = 50;
+  bondevactu();
+  p.movegrille(150, 30);  // 50 pixels right of the page origin, 20 above it
+  EXPECT_FLOAT_EQ(p.posgri.x, 5.0f);
+  EXPECT_FLOAT_EQ(p.posgri.y, 2.0f);
+  fenecrout.clear();
 }
 
 TEST_F(Page, CellSizeOfTheGridInPlay) {

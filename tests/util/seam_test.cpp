@@ -6,7 +6,11 @@
 #include "fichiertest.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 TEST(Seam, TickAdvancesAcrossASleep) {
   // The tick may be as coarse as about 16 ms (Windows, Wine): sleep long
@@ -52,4 +56,48 @@ TEST(Seam, CopyRenameAndSameFile) {
 
 TEST(Seam, StartingAMissingProgramFails) {
   EXPECT_FALSE(hvoslance("no_such_program_here.exe", "", true));
+}
+
+TEST(Seam, FolderListingAttributesAndCreation) {
+  std::error_code ec;
+  std::filesystem::remove_all("seam_dir", ec);
+  EXPECT_EQ(hvosattributs("seam_dir"), -1);
+  ASSERT_TRUE(hvosmkdir("seam_dir"));
+  EXPECT_FALSE(hvosmkdir("seam_dir")) << "an existing folder is not created again";
+  EXPECT_FALSE(hvosmkdir("seam_none/deeper"));
+  EXPECT_TRUE(hvosmkdir("seam_dir/sub"));
+  ecrirefichier("seam_dir/f.bin", std::string(1000, 'x'));
+  EXPECT_EQ(hvosattributs("seam_dir/sub") & 16, 16);
+  EXPECT_EQ(hvosattributs("seam_dir/f.bin"), 32) << "a plain file carries the archive bit";
+  EXPECT_EQ(hvosattributs("seam_dir/missing"), -1);
+  EXPECT_EQ(hvosattributs(""), -1);
+
+  hvosdossier *d = hvosdirouvre("seam_dir");
+  ASSERT_NE(d, nullptr);
+  hvosentree e;
+  std::string vus;
+  while (hvosdirsuivant(d, e)) {
+    vus += e.nom + ";";
+    if (e.nom == "f.bin") {
+      EXPECT_EQ(e.taille, 1000);
+      EXPECT_EQ(e.attributs, 32);
+      int64_t maintenant = static_cast<int64_t>(std::time(nullptr));
+      EXPECT_LT(std::abs(e.ecriture - maintenant), 600) << e.ecriture;
+    } else {
+      EXPECT_EQ(e.nom, "sub");
+      EXPECT_EQ(e.attributs & 16, 16);
+    }
+  }
+  EXPECT_EQ(vus.size(), std::string("f.bin;sub;").size()) << vus;
+  hvosdirferme(d);
+  hvosdirferme(nullptr);
+  EXPECT_EQ(hvosdirouvre("seam_none"), nullptr);
+  // The current folder is listed under the empty name.
+  d = hvosdirouvre("");
+  ASSERT_NE(d, nullptr);
+  bool trouve = false;
+  while (hvosdirsuivant(d, e)) trouve = trouve || e.nom == "seam_dir";
+  hvosdirferme(d);
+  EXPECT_TRUE(trouve);
+  std::filesystem::remove_all("seam_dir", ec);
 }
