@@ -76,8 +76,4 @@ void hexaplacerpix(short point, short x, short y, short size, int colour);
 // The shared pen widthmm millimetres wide; the colour kept for the rule texts.
 void reglecrayomilli(float widthmm, int colour);
 
-// ---- Defined by the window shape code: the scroll-arrow triangles in
-// client pixels (closed: the fourth point repeats the first).
-extern hvpoint grifledroite[4], griflegauche[4], griflehaut[4], griflebas[4];
-
 #endif

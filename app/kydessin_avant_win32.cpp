@@ -7,6 +7,7 @@
 #include "kycouleurs.h"
 #include "kydessin.h"
 #include "kyetat.h"
+#include "kyforme.h"
 #include "kyjeu.h"
 #include "kypage.h"
 #include "kyreglages.h"

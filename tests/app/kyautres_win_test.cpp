@@ -1,9 +1,8 @@
-// Stand-ins for what the window shape code and the button column define,
-// until they are built with the drawing tests.
+// A stand-in for the button column, which the drawing tests do not link:
+// it counts the refreshes that the paint hooks ask for.
 #include "dessintest.h"
 #include "kypeinture.h"
 
-hvpoint grifledroite[4], griflegauche[4], griflehaut[4], griflebas[4];
 int boutaffichesappels = 0;
 
 void boutaffiches() { ++boutaffichesappels; }

@@ -8,6 +8,7 @@
 #include "jeutest.h"
 #include "kycouleurs.h"
 #include "kydevices.h"
+#include "kyforme.h"
 #include "kypeinture.h"
 #include "kyregles.h"
 #include "winregion.h"
