@@ -49,13 +49,19 @@ echo "title: $titre"
 read -r cx cy cw ch < <(aide client) || echec "no client area"
 echo "client area at $cx,$cy size ${cw}x$ch"
 
-# The first paint draws the column's panel.
-for ((k = 0; k < 40; k++)); do
-  ecran depart
-  [ "$(pixel depart $((cx + 33)) $((cy + 150)))" = 00FFFF ] && break
-  sleep 0.25
-done
-[ "$(pixel depart $((cx + 33)) $((cy + 150)))" = 00FFFF ] || echec "the button column is not drawn"
+# Waits until a paint has drawn the column's panel (cyan beside "Gr5") and
+# the start-up window is gone, then keeps that screenshot.
+panneau() {
+  for ((k = 0; k < 40; k++)); do
+    ecran "$1"
+    [ "$(pixel "$1" $((cx + 33)) $((cy + 130)))" = 00FFFF ] &&
+      [ "$(pixel "$1" $((cx + 67)) $((cy + 130)))" != 00FFFF ] &&
+      wine "$boite" demarrage > /dev/null 2>&1 && return 0
+    sleep 0.25
+  done
+  return 1
+}
+panneau depart || echec "the button column is not drawn"
 [ "$(pixel depart $((cx + 5)) $((cy + 300)))" = 000000 ] || echec "the window is not shaped (left of the column)"
 [ "$(pixel depart $((cx + cw - 2)) $((cy + ch - 2)))" = 000000 ] || echec "the window is not shaped (corner)"
 [ "$(aide actif 8)" = 0 ] || echec "undo enabled before any move"
@@ -111,7 +117,7 @@ ecran regle
 [ "$(aide visible 25)" = 1 ] || echec "no next-page button on the first rule page"
 clic 45 505 1
 read -r bx by bw bh < <(aide client)
-ecran retour
+panneau retour || echec "the grid and its column are not drawn again after the rules"
 [ "$bw $bh" = "$cw $ch" ] || echec "back from the rules the client area is ${bw}x$bh"
 [ "$(aide visible 22)" = 0 ] || echec "return button still shown on the grid"
 

@@ -6,6 +6,7 @@
 //   kyboite actif ID     prints 1 when the control ID is enabled, else 0
 //   kyboite visible ID   prints 1 when the control ID is visible, else 0
 //   kyboite client       prints the screen position and size of the client area
+//   kyboite demarrage    exit code 0 when the start-up window is hidden
 #include <windows.h>
 
 #include <cstdio>
@@ -70,6 +71,11 @@ int main(int argc, char **argv) {
   if (argc >= 3 && std::strcmp(argv[1], "actif") == 0) return controle(std::atoi(argv[2]), false);
   if (argc >= 3 && std::strcmp(argv[1], "visible") == 0) return controle(std::atoi(argv[2]), true);
   if (argc >= 2 && std::strcmp(argv[1], "client") == 0) return client();
-  std::fprintf(stderr, "usage: kyboite reponse ID | aucune | actif ID | visible ID | client\n");
+  if (argc >= 2 && std::strcmp(argv[1], "demarrage") == 0) {
+    HWND d = FindWindowA("DEMFEN", nullptr);
+    return d && IsWindowVisible(d) ? 1 : 0;
+  }
+  std::fprintf(stderr,
+               "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage\n");
   return 2;
 }
