@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "devout.h"
-#include "hvdebut.h"
 #include "grikybe_index.h"
+#include "hvdebut.h"
 #include "kyboutons.h"
 #include "kyjeu.h"
 #include "kypage.h"
