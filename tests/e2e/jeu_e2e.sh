@@ -5,7 +5,7 @@
 # restarts; the window appears with its title and its shape; a digit placed
 # by a click shows and undo takes it away; a rule page opens and returns;
 # Save answered Yes writes the settings file; Exit asks and closes.
-set -u
+set -u -o pipefail
 exe=$1 boite=$2 prefix=$3 shots=$4
 export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
 [ -n "${DISPLAY:-}" ] || { echo "no DISPLAY"; exit 1; }
@@ -131,15 +131,26 @@ ls ./*.TXT > /dev/null 2>&1 || echec "Save did not write the settings file"
 grep -q "gri=1" ./*.TXT || echec "the settings file lacks the grid in play"
 aide aucune || echec "a message box is still open"
 
-# Exit asks, and Yes ends the program.
+# Exit asks: No keeps the game, Yes ends the program.
+clic 55 475 0.2
+aide reponse 7 > /dev/null || echec "no exit question"
+sleep 0.5
+[ "$(aide actif 21)" = 1 ] || echec "the game window is gone after answering No"
 clic 55 475 0.2
 q=$(aide reponse 6) || echec "no exit question"
 echo "exit question: $q"
+# The program that runs is the copy started under the expected name: wait
+# for its window and its process to go.
 for ((k = 0; k < 50; k++)); do
-  kill -0 "$jeu" 2>/dev/null || break
+  aide client > /dev/null || break
   sleep 0.2
 done
-kill -0 "$jeu" 2>/dev/null && echec "the program did not end after Exit"
+aide client > /dev/null && echec "the game window is still there after Exit"
+for ((k = 0; k < 50; k++)); do
+  aide processus KYBE-demo111.exe || break
+  sleep 0.2
+done
+aide processus KYBE-demo111.exe && echec "the program did not end after Exit"
 wait "$jeu"
 jeu=0
 echo "PASSED"

@@ -7,7 +7,10 @@
 //   kyboite visible ID   prints 1 when the control ID is visible, else 0
 //   kyboite client       prints the screen position and size of the client area
 //   kyboite demarrage    exit code 0 when the start-up window is hidden
+//   kyboite processus N  exit code 0 when a process of file name N runs
 #include <windows.h>
+// After windows.h, which it needs.
+#include <tlhelp32.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +66,18 @@ int client() {
   return 0;
 }
 
+int processus(const char *nom) {
+  HANDLE s = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (s == INVALID_HANDLE_VALUE) return 2;
+  PROCESSENTRY32 p = {};
+  p.dwSize = sizeof p;
+  bool trouve = false;
+  for (BOOL ok = Process32First(s, &p); ok && !trouve; ok = Process32Next(s, &p))
+    trouve = lstrcmpiA(p.szExeFile, nom) == 0;
+  CloseHandle(s);
+  return trouve ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -71,11 +86,13 @@ int main(int argc, char **argv) {
   if (argc >= 3 && std::strcmp(argv[1], "actif") == 0) return controle(std::atoi(argv[2]), false);
   if (argc >= 3 && std::strcmp(argv[1], "visible") == 0) return controle(std::atoi(argv[2]), true);
   if (argc >= 2 && std::strcmp(argv[1], "client") == 0) return client();
+  if (argc >= 3 && std::strcmp(argv[1], "processus") == 0) return processus(argv[2]);
   if (argc >= 2 && std::strcmp(argv[1], "demarrage") == 0) {
     HWND d = FindWindowA("DEMFEN", nullptr);
     return d && IsWindowVisible(d) ? 1 : 0;
   }
   std::fprintf(stderr,
-               "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage\n");
+               "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage | "
+               "processus N\n");
   return 2;
 }
