@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dessintest.h"
+#include "kycouleurs.h"
 #include "kyregles.h"
 
 namespace {
@@ -56,6 +57,29 @@ TEST(Regles, NinePagesWithIllustrationTextsAndNumber) {
     pagereglaffi(n);
     EXPECT_EQ(page.countnot(0xFFFFFF), 0) << n;
   }
+}
+
+// A catalogue grid drawn on a page, which the game itself never does: blue
+// digits on white cells, black lines, the page's positions put back to 0.
+TEST(Regles, CatalogueGridOnAPage) {
+  wintest::memdc page(800, 600);
+  fenecrout.clear();
+  fenecrout.hdc = page.dc;
+  pdevactu = &fenecrout;
+  pagereglaffi(2);
+  page.fill(0x808080);
+  clagripage &p = grilleram[1];
+  p.setdevice(1, &fenecrout);
+  reglegrille(-40, 0, 0, "1709-16", 8, 0, 0);
+  gardeimage(page, "kyregles_grille.bmp");
+  EXPECT_GT(p.nbcases, 0);
+  EXPECT_GT(page.w * page.h - page.countnot(0xFF0000), 100);
+  EXPECT_GT(page.w * page.h - page.countnot(0xFFFFFF), 1000);
+  EXPECT_EQ(p.posgri.x, 0);
+  EXPECT_EQ(p.possol.x, 0);
+  EXPECT_EQ(p.poslib.y, 0);
+  p.clear();
+  jeucouleurs();
 }
 
 }  // namespace
