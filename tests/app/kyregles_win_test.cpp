@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dessintest.h"
+#include "gdiobjets.h"
 #include "kycouleurs.h"
 #include "kyregles.h"
 
@@ -44,6 +45,13 @@ TEST(Regles, NinePagesWithIllustrationTextsAndNumber) {
     if (n > 1) {
       EXPECT_GT(noirs(page, 400, 180, 800, 520), 500) << n;
     }
+    // The number's font was the last made: 10 mm at 100 dpi, italic.
+    LOGFONTA lf = {};
+    ASSERT_TRUE(GetObjectA(mapolice.hfont, sizeof lf, &lf));
+    EXPECT_EQ(lf.lfHeight, 39);
+    EXPECT_EQ(lf.lfWidth, 13);
+    EXPECT_TRUE(lf.lfItalic);
+    EXPECT_STREQ(lf.lfFaceName, "Helvetica");
     EXPECT_STREQ(reglepoli.adr(), "Helvetica");
     EXPECT_EQ(reglepafin, 9);
     EXPECT_EQ(reglecraycou, 0);
