@@ -102,8 +102,13 @@ void pointshexas(clagripage *page, cladevout *device, short w) {
   if (!mainone || page->traitmm || page->testaffi(8)) return;
   short r = device->poursixcent(10);
   device->setgeocrayonpix(w, 0);
+  // On the screen the dots take the brush the picture holds; printed or
+  // bitmap output fills them.
+  bool papier = sortimprim || sortiebmp;
+  if (papier) device->setcreabrosse(travasimu ? griscontour : 0);
   for (short h = 1; h <= page->nbhexcompletes; ++h)
     device->devecerclepix(page->gethexacentrix(h), page->gethexacentry(h), r);
+  if (papier) device->setcreabrosse(grisfondcase);
 }
 
 // A pair of arrows, both drawn when either is active: red when active, grey
@@ -123,6 +128,22 @@ void pairefleches(cladevout *device, const hvpoint *a, char oka, const hvpoint *
   }
 }
 
+// A lattice segment "point:letters": from the point to the point followed by
+// the letters.
+void segment(clagripage *page, cladevout *device, const char *text) {
+  const char *deux = text ? std::strchr(text, ':') : nullptr;
+  if (!page || !device || !deux) return;
+  gstring debut, fin;
+  debut.set(text);
+  debut.adr()[deux - text] = 0;
+  fin.set(debut.adr());
+  fin.cat(deux + 1);
+  short x1, y1, x2, y2;
+  coordochemin(&x1, &y1, page, debut.adr());
+  coordochemin(&x2, &y2, page, fin.adr());
+  device->atrasegpur(x1, y1, x2, y2);
+}
+
 void contourpage(clagripage *page, cladevout *device, short solution, short width, int colour) {
   int c = topcouleurs ? griscontour : colour;
   if (!page->testaffi(6)) return;
@@ -130,11 +151,11 @@ void contourpage(clagripage *page, cladevout *device, short solution, short widt
   if (solution) width = static_cast<short>(width * 3 / 4);
   device->setgeocrayonpix(1, contourseul ? 0x00FF00 : c);
   for (short n = 1; n <= page->lisegintern.effectif(); ++n)
-    dessinsegment(page, page->lisegintern.adr(n));
+    segment(page, device, page->lisegintern.adr(n));
   if (page->traitmm) width = device->ammxtopix(0.3f);
   device->setgeocrayonpix(width, c);
   for (short n = 1; n <= page->lisegtour.effectif(); ++n)
-    dessinsegment(page, page->lisegtour.adr(n));
+    segment(page, device, page->lisegtour.adr(n));
   if (contourseul) device->devecerclepix(0, 0, width);
   moncrayon.enduse();
 }
@@ -170,19 +191,8 @@ void coordochemin(short *x, short *y, clagripage *page, const char *path) {
   *y = k->valcheminy();
 }
 
-void dessinsegment(clagripage *page, const char *segment) {
-  if (!page || !page->devout || !segment) return;
-  const char *deux = std::strchr(segment, ':');
-  if (!deux) return;
-  gstring debut, fin;
-  debut.set(segment);
-  debut.adr()[deux - segment] = 0;
-  fin.set(debut.adr());
-  fin.cat(deux + 1);
-  short x1, y1, x2, y2;
-  coordochemin(&x1, &y1, page, debut.adr());
-  coordochemin(&x2, &y2, page, fin.adr());
-  page->devout->atrasegpur(x1, y1, x2, y2);
+void dessinsegment(clagripage *page, const char *text) {
+  if (page) segment(page, page->devout, text);
 }
 
 void affipossofuser(clagripage *page, short cell) {

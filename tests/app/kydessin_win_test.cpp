@@ -15,7 +15,7 @@
 
 namespace {
 
-const int largeur = 560, hauteur = 520;
+const int largeur = 900, hauteur = 760;
 const COLORREF bleuc = 0xFF0000, noirc = 0, violetc = 0xFF00FF, rougec = 0x0000FF;
 
 class Dessin : public ::testing::Test {
@@ -74,6 +74,7 @@ class Dessin : public ::testing::Test {
     p.setcaseval(joueur, v);
     p.swapossuser(marquee, 1);
     p.swapossuser(marquee, 4);
+    p.razpuser(vide);
   }
 
   int x(short n) const { return fenecrout.origloca.x + p.getcacentrix(n); }
@@ -145,6 +146,27 @@ TEST_F(Dessin, LayersCellsDigitsMarksDotsAndOutline) {
       EXPECT_GT(avec[d] - sans[d], 3) << "mark " << d;
     else
       EXPECT_EQ(avec[d], sans[d]) << "mark " << d;
+  }
+}
+
+TEST_F(Dessin, ColoursAtEveryCellSize) {
+  wintest::memdc ecran(largeur, hauteur);
+  for (short t : {40, 50, 60, 70}) {
+    taillechoisie = t;
+    settailleprin(t);
+    p.setmodaffi(6);
+    killfenetrefond();
+    peintgrille(fen, ecran);
+    if (t == 70) gardeimage(ecran, "kydessin_taille70.bmp");
+    EXPECT_GT(compte(ecran, x(donnee), y(donnee), 8, noirc), 10) << t;
+    EXPECT_GT(compte(ecran, x(joueur), y(joueur), 8, violetc), 10) << t;
+    POINT s = marque(marquee, 1);
+    s.y += static_cast<short>(t / 8);
+    int avec = compte(ecran, s.x, s.y, 3, bleuc);
+    p.swapossuser(marquee, 1);
+    peintgrille(fen, ecran);
+    EXPECT_GT(avec - compte(ecran, s.x, s.y, 3, bleuc), 3) << t;
+    p.swapossuser(marquee, 1);
   }
 }
 

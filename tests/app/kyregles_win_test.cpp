@@ -6,6 +6,8 @@
 #include <string>
 
 #include "dessintest.h"
+#include "gdiobjets.h"
+#include "kycouleurs.h"
 #include "kyregles.h"
 
 namespace {
@@ -43,6 +45,13 @@ TEST(Regles, NinePagesWithIllustrationTextsAndNumber) {
     if (n > 1) {
       EXPECT_GT(noirs(page, 400, 180, 800, 520), 500) << n;
     }
+    // The number's font was the last made: 10 mm at 100 dpi, italic.
+    LOGFONTA lf = {};
+    ASSERT_TRUE(GetObjectA(mapolice.hfont, sizeof lf, &lf));
+    EXPECT_EQ(lf.lfHeight, 39);
+    EXPECT_EQ(lf.lfWidth, 13);
+    EXPECT_TRUE(lf.lfItalic);
+    EXPECT_STREQ(lf.lfFaceName, "Helvetica");
     EXPECT_STREQ(reglepoli.adr(), "Helvetica");
     EXPECT_EQ(reglepafin, 9);
     EXPECT_EQ(reglecraycou, 0);
@@ -56,6 +65,29 @@ TEST(Regles, NinePagesWithIllustrationTextsAndNumber) {
     pagereglaffi(n);
     EXPECT_EQ(page.countnot(0xFFFFFF), 0) << n;
   }
+}
+
+// A catalogue grid drawn on a page, which the game itself never does: blue
+// digits on white cells, black lines, the page's positions put back to 0.
+TEST(Regles, CatalogueGridOnAPage) {
+  wintest::memdc page(800, 600);
+  fenecrout.clear();
+  fenecrout.hdc = page.dc;
+  pdevactu = &fenecrout;
+  pagereglaffi(2);
+  page.fill(0x808080);
+  clagripage &p = grilleram[1];
+  p.setdevice(1, &fenecrout);
+  reglegrille(-40, 0, 0, "1709-16", 8, 0, 0);
+  gardeimage(page, "kyregles_grille.bmp");
+  EXPECT_GT(p.nbcases, 0);
+  EXPECT_GT(page.w * page.h - page.countnot(0xFF0000), 100);
+  EXPECT_GT(page.w * page.h - page.countnot(0xFFFFFF), 1000);
+  EXPECT_EQ(p.posgri.x, 0);
+  EXPECT_EQ(p.possol.x, 0);
+  EXPECT_EQ(p.poslib.y, 0);
+  p.clear();
+  jeucouleurs();
 }
 
 }  // namespace
