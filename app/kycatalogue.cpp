@@ -17,9 +17,6 @@
 lichaky ligridef;
 short nigridef = 0;
 // On Windows the start-up window's code (fendemarrage_win32.cpp) defines it.
-#ifndef _WIN32
-short demonumero = 0;
-#endif
 gstring nomdegrinu;
 short grafficher = 6;
 short hexadernier = 0;

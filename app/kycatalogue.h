@@ -23,7 +23,8 @@ struct kygrilledonnee {
 
 extern lichaky ligridef;    // deciphered lines of the grid being looked up
 extern short nigridef;      // level of the grid found; 0 none
-extern short demonumero;    // the demo number, set by every lookup
+extern short demonumero;    // the demo number, set by every lookup (kept with the
+                            // start-up window, which shows it)
 extern gstring nomdegrinu;  // comma list of the playable grid names
 extern short grafficher;    // display mode given to the page after a load
 

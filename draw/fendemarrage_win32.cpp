@@ -7,11 +7,6 @@
 #include "hvdebut.h"
 #include "popupfen.h"
 
-short demarrafenlarge = 400;
-short demarrafenhaut = 150;
-short demonumero = 0;
-const char *fendemadresse = "www.kybe.example";
-
 clafendemarrage fenetredem;
 
 clafendemarrage::clafendemarrage() : hinstance(0), hwndmain(0), hwnddem(0) { clear(); }

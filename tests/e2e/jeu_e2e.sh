@@ -14,6 +14,10 @@ scratch=$(mktemp -d)
 jeu=0
 fin() {
   [ "$jeu" -gt 0 ] && kill "$jeu" 2>/dev/null
+  # The game restarts itself under its own name: end every Wine process of the
+  # prefix, so that nothing of this run stays on the display for the next tests
+  # (this test runs alone, so no other test shares the Wine server then).
+  wineserver -k 2>/dev/null
   rm -rf "$scratch"
 }
 trap fin EXIT
