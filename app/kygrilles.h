@@ -1,6 +1,7 @@
 // Stored forms of the grid catalogue, written by tools/kybecode from
 // app/grilles_plain.txt: do not edit; change the source and regenerate.
 // Included by kycatalogue.cpp after kycatalogue.h.
+// clang-format off
 #ifndef KYGRILLES_H
 #define KYGRILLES_H
 

@@ -82,6 +82,7 @@ bool entete(std::string &out) {
   out =
       "// Stored forms of the built-in texts, written by tools/kybecode from\n"
       "// tools/kybetextes.def: do not edit; change the table and regenerate.\n"
+      "// clang-format off\n"
       "#ifndef KYBETEXTES_H\n#define KYBETEXTES_H\n\n";
   bool ok = true;
   for (const textebrut &t : textes) {
@@ -148,6 +149,7 @@ bool tablegrilles(const std::string &plain, std::string &out) {
       "// Stored forms of the grid catalogue, written by tools/kybecode from\n"
       "// app/grilles_plain.txt: do not edit; change the source and regenerate.\n"
       "// Included by kycatalogue.cpp after kycatalogue.h.\n"
+      "// clang-format off\n"
       "#ifndef KYGRILLES_H\n#define KYGRILLES_H\n\n";
   std::string entrees;
   for (const grillebrute &g : grilles) {

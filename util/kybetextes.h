@@ -1,5 +1,6 @@
 // Stored forms of the built-in texts, written by tools/kybecode from
 // tools/kybetextes.def: do not edit; change the table and regenerate.
+// clang-format off
 #ifndef KYBETEXTES_H
 #define KYBETEXTES_H
 
