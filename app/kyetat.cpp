@@ -1,5 +1,9 @@
 #include "kyetat.h"
 
+#include "hvtrifi.h"
+
+classauxitri clauxitri;
+
 short grinombre = 0;
 char messaboucle = 0;
 short grillenjeu = 0;

@@ -6,9 +6,12 @@
 #ifndef KYETAT_H
 #define KYETAT_H
 
+class classauxitri;
+
 // Start-up and message loop.
-extern short grinombre;   // number of playable grids, set by every catalogue lookup
-extern char messaboucle;  // 0 until the message loop starts, then 1
+extern classauxitri clauxitri;  // the library's file sorter, built with the game, unused
+extern short grinombre;         // number of playable grids, set by every catalogue lookup
+extern char messaboucle;        // 0 until the message loop starts, then 1
 
 // Grid catalogue and loading.
 extern short grillenjeu;  // number (1 to grinombre) of the grid in play; 0 none
