@@ -48,13 +48,14 @@ attendboite() {
   done
   return 1
 }
-# Answers the open box with button ID and checks its caption; the text is
-# left in $texte.
+# Answers the open box with button ID and checks its caption and its buttons
+# (the ids, as "1 2 " for OK and Cancel); the text is left in $texte.
 repond() {
   local sortie
   sortie=$(aide legende "$1") || echec "no box for $2"
   [ "$(echo "$sortie" | head -1)" = "$nom" ] || echec "$2: caption is '$(echo "$sortie" | head -1)'"
-  texte=$(echo "$sortie" | tail -n +2)
+  [ "$(echo "$sortie" | sed -n 2p)" = "$3" ] || echec "$2: buttons '$(echo "$sortie" | sed -n 2p)'"
+  texte=$(echo "$sortie" | tail -n +3)
   echo "$2: $(echo "$texte" | tr '\n' ' ')"
 }
 
@@ -109,10 +110,10 @@ ecran avant
 clic "$ex" "$ey" 0.1
 attendboite || echec "no box after the last digit"
 ecran bravo
-repond 1 "solved announcement"
+repond 1 "solved announcement" "1 "
 echo "$texte" | grep -q "Grid 1 is solved" || echec "the announcement does not name grid 1"
 ecran question
-repond 6 "question after solving"
+repond 6 "question after solving" "6 7 "
 echo "$texte" | grep -q "Save this result" || echec "the question is not the one after solving"
 for ((k = 0; k < 20; k++)); do
   grep -q '^tps1=' "$fichier" && grep -q '^gv1:A=' "$fichier" && ! grep -q '^tps1=100' "$fichier" &&
@@ -143,12 +144,14 @@ echo "chronometer after solving: '$t1' then '$t2'"
 clic 55 210 0.1
 attendboite || echec "no information box"
 ecran info1
-repond 1 "information 1"
+repond 1 "information 1" "1 2 "
 echo "$texte" | grep -q "$grille" && echo "$texte" | grep -q "$cases cells" ||
   echec "the first information box does not name the grid and its cells"
 for i in 2 3 4 5 6; do
   attendboite || echec "no information box $i"
-  repond 1 "information $i"
+  boutons="1 2 "
+  [ "$i" = 6 ] && boutons="1 "
+  repond 1 "information $i" "$boutons"
   [ -n "$texte" ] || echec "information box $i is empty"
 done
 sleep 1
@@ -157,7 +160,7 @@ aide aucune || echec "a seventh information box"
 
 # Exit, answered Yes, ends the program.
 clic 55 475 0.1
-repond 6 "exit question"
+repond 6 "exit question" "6 7 "
 for ((k = 0; k < 50; k++)); do
   aide processus KYBE-demo111.exe || break
   sleep 0.2

@@ -8,7 +8,9 @@
 //   kyboite client       prints the screen position and size of the client area
 //   kyboite demarrage    exit code 0 when the start-up window is hidden
 //   kyboite processus N  exit code 0 when a process of file name N runs
-//   kyboite legende ID   as reponse, the box's caption printed on a line first
+//   kyboite legende ID   as reponse, after a line with the box's caption and a
+//                        line with the ids of its buttons (OK 1, Cancel 2,
+//                        Yes 6, No 7)
 //   kyboite textes ID    prints the texts of the controls ID, from the top down
 //   kyboite cherche T    finds where the row-and-column label shows T: moves
 //                        the pointer over the client area by WM_MOUSEMOVE and
@@ -49,6 +51,10 @@ int reponse(int id, bool legende) {
     char titre[256] = "";
     GetWindowTextA(b, titre, sizeof titre);
     std::printf("%s\n", titre);
+    const int boutons[] = {IDOK, IDCANCEL, IDYES, IDNO};
+    for (int i : boutons)
+      if (GetDlgItem(b, i)) std::printf("%d ", i);
+    std::printf("\n");
   }
   char texte[2048] = "";
   GetDlgItemTextA(b, 0xFFFF, texte, sizeof texte);
