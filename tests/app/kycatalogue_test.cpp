@@ -236,4 +236,34 @@ TEST_F(Catalogue, PagesByName) {
   EXPECT_EQ(existensimu("X"), 1);
 }
 
+// A saved grid that lacks one digit, loaded: the last digit solves it.
+TEST_F(Catalogue, LastDigitOfASavedGridSolvesIt) {
+  ASSERT_TRUE(grillecharger(nullptr, 1, "", false));
+  clagripage &g = grilleram[0];
+  g.debutmodaffichagrille();
+  short vide = 0;
+  for (short c = 1; c <= g.nbcases; c++) {
+    if (g.casestfixe(c)) continue;
+    g.setcaseval(c, g.lacase(c)->valfixe);
+    vide = c;
+  }
+  ASSERT_GT(vide, 0);
+  short chiffre = g.lacase(vide)->valfixe;
+  g.setcaseval(vide, 0);
+  gstring etat;
+  g.getactudata(3, &etat);
+  memogrilluser(1, etat.adr());
+  ASSERT_TRUE(grillecharger(nullptr, 1, "", false));
+  g.debutmodaffichagrille();
+  EXPECT_EQ(g.nombrevides(), 1);
+  EXPECT_TRUE(g.casestvide(vide));
+  casactu = vide;
+  nombractu = chiffre;
+  g.ajustepossicase();
+  posevaleur();
+  EXPECT_EQ(g.getcaseval(vide), chiffre);
+  EXPECT_TRUE(g.cestfini());
+  EXPECT_EQ(bravo, 1);
+}
+
 }  // namespace

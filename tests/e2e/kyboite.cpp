@@ -8,6 +8,14 @@
 //   kyboite client       prints the screen position and size of the client area
 //   kyboite demarrage    exit code 0 when the start-up window is hidden
 //   kyboite processus N  exit code 0 when a process of file name N runs
+//   kyboite legende ID   as reponse, after a line with the box's caption and a
+//                        line with the ids of its buttons (OK 1, Cancel 2,
+//                        Yes 6, No 7)
+//   kyboite textes ID    prints the texts of the controls ID, from the top down
+//   kyboite cherche T    finds where the row-and-column label shows T: moves
+//                        the pointer over the client area by WM_MOUSEMOVE and
+//                        prints the centre of the points found, client
+//                        coordinates
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
@@ -15,25 +23,38 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 HWND jeu() { return FindWindowA("DemoKYBE", nullptr); }
 
+// A visible message box, looked for at once and then for the seconds given.
 HWND boite(int secondes) {
-  for (int k = 0; k < secondes * 20; k++) {
+  for (int k = 0;; k++) {
     HWND b = FindWindowA("#32770", nullptr);
     if (b && IsWindowVisible(b)) return b;
+    if (k >= secondes * 20) return nullptr;
     Sleep(50);
   }
-  return nullptr;
 }
 
-int reponse(int id) {
+int reponse(int id, bool legende) {
   HWND b = boite(15);
   if (!b) {
     std::printf("no box\n");
     return 1;
+  }
+  if (legende) {
+    char titre[256] = "";
+    GetWindowTextA(b, titre, sizeof titre);
+    std::printf("%s\n", titre);
+    const int boutons[] = {IDOK, IDCANCEL, IDYES, IDNO};
+    for (int i : boutons)
+      if (GetDlgItem(b, i)) std::printf("%d ", i);
+    std::printf("\n");
   }
   char texte[2048] = "";
   GetDlgItemTextA(b, 0xFFFF, texte, sizeof texte);
@@ -52,6 +73,70 @@ int controle(int id, bool visible) {
     return 1;
   }
   std::printf("%d\n", visible ? (IsWindowVisible(c) ? 1 : 0) : (IsWindowEnabled(c) ? 1 : 0));
+  return 0;
+}
+
+// The controls of the game window with the id, from the top down (two labels
+// share one id).
+std::vector<HWND> controles(int id) {
+  struct quete {
+    int id;
+    std::vector<HWND> trouves;
+  } q{id, {}};
+  HWND w = jeu();
+  if (!w) return q.trouves;
+  EnumChildWindows(
+      w,
+      [](HWND c, LPARAM l) -> BOOL {
+        quete *q = reinterpret_cast<quete *>(l);
+        if (GetDlgCtrlID(c) == q->id) q->trouves.push_back(c);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&q));
+  auto haut = [](HWND c) {
+    RECT r;
+    GetWindowRect(c, &r);
+    return r.top;
+  };
+  for (size_t i = 1; i < q.trouves.size(); i++)
+    for (size_t j = i; j > 0 && haut(q.trouves[j]) < haut(q.trouves[j - 1]); j--)
+      std::swap(q.trouves[j], q.trouves[j - 1]);
+  return q.trouves;
+}
+
+std::string texte(HWND c) {
+  char t[256] = "";
+  GetWindowTextA(c, t, sizeof t);
+  return t;
+}
+
+int textes(int id) {
+  std::vector<HWND> c = controles(id);
+  for (HWND h : c) std::printf("%s\n", texte(h).c_str());
+  return c.empty() ? 1 : 0;
+}
+
+int cherche(const char *voulu) {
+  const int idlicolo = 27;
+  HWND w = jeu();
+  std::vector<HWND> c = controles(idlicolo);
+  if (!w || c.empty()) return 1;
+  RECT r;
+  GetClientRect(w, &r);
+  long sx = 0, sy = 0, n = 0;
+  for (int y = 2; y < r.bottom; y += 4)
+    for (int x = 90; x < r.right; x += 4) {
+      SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+      if (texte(c[0]) != voulu) continue;
+      sx += x;
+      sy += y;
+      n++;
+    }
+  if (n == 0) {
+    std::printf("not found\n");
+    return 1;
+  }
+  std::printf("%ld %ld %ld\n", sx / n, sy / n, n);
   return 0;
 }
 
@@ -81,7 +166,10 @@ int processus(const char *nom) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc >= 3 && std::strcmp(argv[1], "reponse") == 0) return reponse(std::atoi(argv[2]));
+  if (argc >= 3 && std::strcmp(argv[1], "reponse") == 0) return reponse(std::atoi(argv[2]), false);
+  if (argc >= 3 && std::strcmp(argv[1], "legende") == 0) return reponse(std::atoi(argv[2]), true);
+  if (argc >= 3 && std::strcmp(argv[1], "textes") == 0) return textes(std::atoi(argv[2]));
+  if (argc >= 3 && std::strcmp(argv[1], "cherche") == 0) return cherche(argv[2]);
   if (argc >= 2 && std::strcmp(argv[1], "aucune") == 0) return boite(0) ? 1 : 0;
   if (argc >= 3 && std::strcmp(argv[1], "actif") == 0) return controle(std::atoi(argv[2]), false);
   if (argc >= 3 && std::strcmp(argv[1], "visible") == 0) return controle(std::atoi(argv[2]), true);
@@ -93,6 +181,6 @@ int main(int argc, char **argv) {
   }
   std::fprintf(stderr,
                "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage | "
-               "processus N\n");
+               "processus N | legende ID | textes ID | cherche T\n");
   return 2;
 }

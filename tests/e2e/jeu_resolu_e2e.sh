@@ -1,0 +1,171 @@
+#!/bin/bash
+# End-to-end test of solving a grid under Wine, on the display in DISPLAY:
+#   jeu_resolu_e2e.sh GAME.exe kyboite.exe kypresque.exe WINEPREFIX SHOTS_FOLDER
+# The game starts from a settings file whose saved state of grid 1 lacks one
+# digit (computed by kypresque through the game's loader). The right digit
+# clicked into the empty cell solves the grid: the announcement, then the
+# question, answered Yes, which saves the state and the solving time; the
+# chronometer stops. Then the information button and its chain of boxes, and
+# Exit.
+set -u -o pipefail
+exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
+[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY"; exit 1; }
+mkdir -p "$shots"
+scratch=$(mktemp -d)
+jeu=0
+fin() {
+  [ "$jeu" -gt 0 ] && kill "$jeu" 2>/dev/null
+  # End every Wine process of the prefix (this test runs alone).
+  wineserver -k 2>/dev/null
+  rm -rf "$scratch"
+}
+trap fin EXIT
+echec() { echo "FAILED: $*"; exit 1; }
+
+nom=Sixcoins-demo-111
+fichier="$nom.TXT"
+aide() { timeout 30 wine "$boite" "$@" 2>/dev/null | tr -d '\r'; }
+ecran() { import -window root "$shots/$1.png"; }
+pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+ecart() {
+  local zone="30x30+$(($3 - 15))+$(($4 - 15))"
+  convert "$shots/$1.png" -crop "$zone" +repage "$scratch/a.png"
+  convert "$shots/$2.png" -crop "$zone" +repage "$scratch/b.png"
+  compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1 | cut -d' ' -f1
+}
+clic() {
+  xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
+  sleep "${3:-0.4}"
+}
+# The chronometer label: the second of the two labels of id 27.
+chrono() { aide textes 27 | sed -n 2p; }
+# Waits until a message box is open, at most 15 s.
+attendboite() {
+  for ((k = 0; k < 60; k++)); do
+    aide aucune || return 0
+    sleep 0.25
+  done
+  return 1
+}
+# Answers the open box with button ID and checks its caption and its buttons
+# (the ids, as "1 2 " for OK and Cancel); the text is left in $texte.
+repond() {
+  local sortie
+  sortie=$(aide legende "$1") || echec "no box for $2"
+  [ "$(echo "$sortie" | head -1)" = "$nom" ] || echec "$2: caption is '$(echo "$sortie" | head -1)'"
+  [ "$(echo "$sortie" | sed -n 2p)" = "$3" ] || echec "$2: buttons '$(echo "$sortie" | sed -n 2p)'"
+  texte=$(echo "$sortie" | tail -n +3)
+  echo "$2: $(echo "$texte" | tr '\n' ' ')"
+}
+
+# The saved state of grid 1 with one cell left, and where that cell is.
+mapfile -t presque < <(timeout 30 wine "$presque" 1 2>/dev/null | tr -d '\r')
+[ "${#presque[@]}" -eq 5 ] || echec "kypresque gave no state"
+etat=${presque[0]} licolo=${presque[1]} chiffre=${presque[2]} grille=${presque[3]} cases=${presque[4]}
+echo "grid $grille ($cases cells): state $etat; cell $licolo lacks $chiffre"
+cp "$exe" "$scratch/KYBE-demo111.exe"
+cd "$scratch" || exit 1
+{
+  printf '***-%s-***\r\nver=3.6\r\nlng=2\r\ngri=1\r\ntca=40\r\nchro=1\r\n' "$nom"
+  lettres=ABCDEFGHIJKLMNOPQRSTUVWXYZ
+  for ((i = 0; i * 60 < ${#etat}; i++)); do
+    printf 'gv1:%s=%s\r\n' "${lettres:i:1}" "${etat:i*60:60}"
+  done
+  printf 'tps1=100\r\n'
+} > "$fichier"
+
+wine KYBE-demo111.exe > /dev/null 2>&1 &
+jeu=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name 'demo.*111') || echec "no game window"
+read -r cx cy cw ch < <(aide client) || echec "no client area"
+echo "client area at $cx,$cy size ${cw}x$ch"
+# The column's panel drawn and the start-up window gone.
+for ((k = 0; k < 40; k++)); do
+  ecran depart
+  [ "$(pixel depart $((cx + 33)) $((cy + 130)))" = 00FFFF ] && aide demarrage && break
+  sleep 0.25
+done
+[ "$k" -lt 40 ] || echec "the game is not drawn"
+aide aucune || echec "a box is open at start"
+
+# The clock of grid 1 starts from the saved 100 s and runs.
+t0=$(chrono)
+echo "chronometer at start: '$t0'"
+for ((k = 0; k < 20; k++)); do
+  sleep 0.25
+  [ "$(chrono)" != "$t0" ] && break
+done
+[ "$k" -lt 20 ] || echec "the chronometer does not run before solving"
+
+# The empty cell, found by the game's own row-and-column label.
+read -r ex ey en < <(aide cherche "$licolo") || echec "cell $licolo not found"
+echo "cell $licolo at $ex,$ey ($en points)"
+xdotool keydown "$chiffre"
+sleep 0.3
+xdotool mousemove $((cx + 55)) $((cy + 240)) mousemove $((cx + 56)) $((cy + 241))
+xdotool keyup "$chiffre"
+sleep 0.4
+ecran avant
+clic "$ex" "$ey" 0.1
+attendboite || echec "no box after the last digit"
+ecran bravo
+repond 1 "solved announcement" "1 "
+echo "$texte" | grep -q "Grid 1 is solved" || echec "the announcement does not name grid 1"
+ecran question
+repond 6 "question after solving" "6 7 "
+echo "$texte" | grep -q "Save this result" || echec "the question is not the one after solving"
+for ((k = 0; k < 20; k++)); do
+  grep -q '^tps1=' "$fichier" && grep -q '^gv1:A=' "$fichier" && ! grep -q '^tps1=100' "$fichier" &&
+    break
+  sleep 0.25
+done
+tr -d '\r' < "$fichier" | grep -E '^(gri|gv1|tps)'
+sauve=$(tr -d '\r' < "$fichier" | grep '^gv1:' | sort | cut -d= -f2- | tr -d '\n')
+lettre=ABCDEF
+[ "$sauve" = "${etat/G/${lettre:chiffre-1:1}}" ] ||
+  echec "the saved state is not the solved grid: $sauve"
+temps=$(tr -d '\r' < "$fichier" | sed -n 's/^tps1=//p')
+[ -n "$temps" ] && [ "$temps" -gt 100 ] && [ "$temps" -lt 200 ] ||
+  echec "the solving time of grid 1 is '$temps'"
+aide aucune || echec "a box is still open after solving"
+ecran resolu
+d=$(ecart avant resolu $((cx + ex)) $((cy + ey)))
+echo "last digit: $d pixels changed"
+[ "$d" -gt 15 ] || echec "the last digit does not show"
+# The chronometer stays stopped.
+t1=$(chrono)
+sleep 2.2
+t2=$(chrono)
+echo "chronometer after solving: '$t1' then '$t2'"
+[ -n "$t1" ] && [ "$t1" = "$t2" ] || echec "the chronometer still runs after solving"
+
+# Information: five OK/Cancel boxes and a last OK box.
+clic 55 210 0.1
+attendboite || echec "no information box"
+ecran info1
+repond 1 "information 1" "1 2 "
+echo "$texte" | grep -q "$grille" && echo "$texte" | grep -q "$cases cells" ||
+  echec "the first information box does not name the grid and its cells"
+for i in 2 3 4 5 6; do
+  attendboite || echec "no information box $i"
+  boutons="1 2 "
+  [ "$i" = 6 ] && boutons="1 "
+  repond 1 "information $i" "$boutons"
+  [ -n "$texte" ] || echec "information box $i is empty"
+done
+sleep 1
+aide aucune || echec "a seventh information box"
+[ "$(chrono)" = "$t2" ] || echec "the chronometer restarted after the information boxes"
+
+# Exit, answered Yes, ends the program.
+clic 55 475 0.1
+repond 6 "exit question" "6 7 "
+for ((k = 0; k < 50; k++)); do
+  aide processus KYBE-demo111.exe || break
+  sleep 0.2
+done
+aide processus KYBE-demo111.exe && echec "the program did not end after Exit"
+wait "$jeu"
+jeu=0
+echo "PASSED"

@@ -1,0 +1,50 @@
+// A helper of the end-to-end test: the saved state of a playable grid solved
+// but for one cell, computed by the game's own loader and state writer.
+//   kypresque N   loads playable grid N from the catalogue at its level,
+//                 fills every cell with the grid's solution, empties the last
+//                 cell that is not a given and prints four lines: the
+//                 game-state text, the row-and-column text of the empty cell
+//                 (as the game's label shows it), its digit, the grid's name
+//                 and its number of cells.
+#include <cstdio>
+#include <cstdlib>
+
+#include "kycatalogue.h"
+#include "kymasques.h"
+#include "kypage.h"
+
+int main(int argc, char **argv) {
+  short n = static_cast<short>(argc >= 2 ? std::atoi(argv[1]) : 1);
+  globinitkycalcul();
+  branchepages();
+  nomgrinit();
+  gstring reste, nom;
+  reste.set(nomdegrinu.adr());
+  for (short k = 1; k <= n && reste.notempty(); k++) nom.depilefrom(reste.adr());
+  if (n < 1 || nom.isempty() || !grilledef(nom.adr())) {
+    std::fprintf(stderr, "no playable grid %d\n", n);
+    return 1;
+  }
+  ligridef.clear();
+  grilleload(0, nom.adr());
+  clagripage &g = grilleram[0];
+  g.settaillemmpix(0, 60);
+  g.debutmodaffichagrille();
+  short vide = 0;
+  for (short c = 1; c <= g.nbcases; c++) {
+    if (g.casestfixe(c)) continue;
+    g.setcaseval(c, g.lacase(c)->valfixe);
+    vide = c;
+  }
+  if (vide == 0) {
+    std::fprintf(stderr, "grid %s has no cell to fill\n", nom.adr());
+    return 1;
+  }
+  short chiffre = g.lacase(vide)->valfixe;
+  g.setcaseval(vide, 0);
+  gstring etat, licolo;
+  g.getactudata(3, &etat);
+  g.ecricalignouv(&licolo, 0, vide, " ");
+  std::printf("%s\n%s\n%d\n%s\n%d\n", etat.adr(), licolo.adr(), chiffre, nom.adr(), g.nbcases);
+  return 0;
+}
