@@ -7,37 +7,7 @@
 # Save answered Yes writes the settings file; Exit asks and closes.
 set -u -o pipefail
 exe=$1 boite=$2 prefix=$3 shots=$4
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY"; exit 1; }
-mkdir -p "$shots"
-scratch=$(mktemp -d)
-jeu=0
-fin() {
-  [ "$jeu" -gt 0 ] && kill "$jeu" 2>/dev/null
-  # The game restarts itself under its own name: end every Wine process of the
-  # prefix, so that nothing of this run stays on the display for the next tests
-  # (this test runs alone, so no other test shares the Wine server then).
-  wineserver -k 2>/dev/null
-  rm -rf "$scratch"
-}
-trap fin EXIT
-echec() { echo "FAILED: $*"; exit 1; }
-
-aide() { wine "$boite" "$@" 2>/dev/null | tr -d '\r'; }
-ecran() { import -window root "$shots/$1.png"; }
-# The colour of a screen pixel of a screenshot, as RRGGBB.
-pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
-# Differing pixels of a 30 x 30 square around (x, y) between two screenshots.
-ecart() {
-  local zone="30x30+$(($3 - 15))+$(($4 - 15))"
-  convert "$shots/$1.png" -crop "$zone" +repage "$scratch/a.png"
-  convert "$shots/$2.png" -crop "$zone" +repage "$scratch/b.png"
-  compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1 | cut -d' ' -f1
-}
-clic() {
-  xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
-  sleep "${3:-0.4}"
-}
+source "$(dirname "$0")/commun.sh"
 
 cp "$exe" "$scratch/copie.exe"
 cd "$scratch" || exit 1
@@ -150,11 +120,4 @@ for ((k = 0; k < 50; k++)); do
   sleep 0.2
 done
 aide client > /dev/null && echec "the game window is still there after Exit"
-for ((k = 0; k < 50; k++)); do
-  aide processus KYBE-demo111.exe || break
-  sleep 0.2
-done
-aide processus KYBE-demo111.exe && echec "the program did not end after Exit"
-wait "$jeu"
-jeu=0
-echo "PASSED"
+finjeu

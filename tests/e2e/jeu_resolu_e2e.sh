@@ -9,35 +9,10 @@
 # Exit.
 set -u -o pipefail
 exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=en_US.UTF-8
-[ -n "${DISPLAY:-}" ] || { echo "no DISPLAY"; exit 1; }
-mkdir -p "$shots"
-scratch=$(mktemp -d)
-jeu=0
-fin() {
-  [ "$jeu" -gt 0 ] && kill "$jeu" 2>/dev/null
-  # End every Wine process of the prefix (this test runs alone).
-  wineserver -k 2>/dev/null
-  rm -rf "$scratch"
-}
-trap fin EXIT
-echec() { echo "FAILED: $*"; exit 1; }
-
+source "$(dirname "$0")/commun.sh"
 nom=Sixcoins-demo-111
 fichier="$nom.TXT"
-aide() { timeout 30 wine "$boite" "$@" 2>/dev/null | tr -d '\r'; }
-ecran() { import -window root "$shots/$1.png"; }
-pixel() { convert "$shots/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
-ecart() {
-  local zone="30x30+$(($3 - 15))+$(($4 - 15))"
-  convert "$shots/$1.png" -crop "$zone" +repage "$scratch/a.png"
-  convert "$shots/$2.png" -crop "$zone" +repage "$scratch/b.png"
-  compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1 | cut -d' ' -f1
-}
-clic() {
-  xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
-  sleep "${3:-0.4}"
-}
+
 # The chronometer label: the second of the two labels of id 27.
 chrono() { aide textes 27 | sed -n 2p; }
 # Waits until a message box is open, at most 15 s.
@@ -161,11 +136,4 @@ aide aucune || echec "a seventh information box"
 # Exit, answered Yes, ends the program.
 clic 55 475 0.1
 repond 6 "exit question" "6 7 "
-for ((k = 0; k < 50; k++)); do
-  aide processus KYBE-demo111.exe || break
-  sleep 0.2
-done
-aide processus KYBE-demo111.exe && echec "the program did not end after Exit"
-wait "$jeu"
-jeu=0
-echo "PASSED"
+finjeu
