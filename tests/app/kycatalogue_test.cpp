@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "grillepresque.h"
 #include "hvcrypt.h"
 #include "jeutest.h"
 #include "kymessages.h"
@@ -241,15 +242,9 @@ TEST_F(Catalogue, LastDigitOfASavedGridSolvesIt) {
   ASSERT_TRUE(grillecharger(nullptr, 1, "", false));
   clagripage &g = grilleram[0];
   g.debutmodaffichagrille();
-  short vide = 0;
-  for (short c = 1; c <= g.nbcases; c++) {
-    if (g.casestfixe(c)) continue;
-    g.setcaseval(c, g.lacase(c)->valfixe);
-    vide = c;
-  }
+  short chiffre = 0;
+  short vide = remplisaufune(g, chiffre);
   ASSERT_GT(vide, 0);
-  short chiffre = g.lacase(vide)->valfixe;
-  g.setcaseval(vide, 0);
   gstring etat;
   g.getactudata(3, &etat);
   memogrilluser(1, etat.adr());

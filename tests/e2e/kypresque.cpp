@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "grillepresque.h"
 #include "kycatalogue.h"
 #include "kymasques.h"
 #include "kypage.h"
@@ -30,18 +31,12 @@ int main(int argc, char **argv) {
   clagripage &g = grilleram[0];
   g.settaillemmpix(0, 60);
   g.debutmodaffichagrille();
-  short vide = 0;
-  for (short c = 1; c <= g.nbcases; c++) {
-    if (g.casestfixe(c)) continue;
-    g.setcaseval(c, g.lacase(c)->valfixe);
-    vide = c;
-  }
+  short chiffre = 0;
+  short vide = remplisaufune(g, chiffre);
   if (vide == 0) {
     std::fprintf(stderr, "grid %s has no cell to fill\n", nom.adr());
     return 1;
   }
-  short chiffre = g.lacase(vide)->valfixe;
-  g.setcaseval(vide, 0);
   gstring etat, licolo;
   g.getactudata(3, &etat);
   g.ecricalignouv(&licolo, 0, vide, " ");
