@@ -129,7 +129,7 @@ inline constexpr char kyc_m15f2[] =
 inline constexpr char kyc_m15f3[] =
     "3\351\371. \077\077p J\077u4p\351<pp\371J5px eT\350\350 O4z O";
 inline constexpr char kyc_nomaffiche[] =
-    "s\077ETJ5JzpsOzYv";
+    "s\077E->zpswV";
 inline constexpr char kyc_commentreglages[] =
     "3oT9pp4 p4\351 p\350 . zTO4p 4pp4JpO D\3505/TJ5 DuD p\350ZKrp\350 \351o \350O4J\347C\077Zp4\371 ZJ4v3O\077\351TZ\351ppj.  4\351:Cp ETZe: r";
 inline constexpr char kyc_nomdegrinu[] =

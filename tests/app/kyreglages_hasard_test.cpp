@@ -12,7 +12,7 @@
 
 namespace {
 
-const char fichier[] = "Sixcoins-demo-111.TXT";
+const char fichier[] = "KYBE-demo-111.TXT";
 
 // One random value: numbers in and out of every range, state tokens, bytes of
 // every kind (NUL excepted, which ends a line's text), long runs.
@@ -72,7 +72,7 @@ TEST(ReglagesHasard, AnyFileReadsLoadsPlaysAndWritesBack) {
     fixefidemopara();
     paramdefaut();
 
-    std::string contenu = "***-Sixcoins-demo-111-***\r\n";
+    std::string contenu = "***-KYBE-demo-111-***\r\n";
     for (int n = static_cast<int>(rng() % 40); n > 0; --n)
       contenu += ligne(rng) + (rng() % 2 ? "\r\n" : "\n");
     ecrirefichier(fichier, contenu);

@@ -13,8 +13,8 @@
 
 namespace {
 
-const char fichier[] = "Sixcoins-demo-111.TXT";
-const std::string titre = "***-Sixcoins-demo-111-***\r\n";
+const char fichier[] = "KYBE-demo-111.TXT";
+const std::string titre = "***-KYBE-demo-111-***\r\n";
 const std::string commentaire =
     "// R\xe9glages du jeu, \xe9"
     "crits \xe0 chaque enregistrement. Settings of the game, "
@@ -49,7 +49,7 @@ class Reglages : public ::testing::Test {
 };
 
 TEST_F(Reglages, NamesAndDefaults) {
-  EXPECT_STREQ(prograbonpouraffi, "Sixcoins-demo-111");
+  EXPECT_STREQ(prograbonpouraffi, "KYBE-demo-111");
   EXPECT_STREQ(fidemopara.adr(), fichier);
   EXPECT_EQ(mode, 1);
   EXPECT_EQ(application, 3);
@@ -101,7 +101,7 @@ TEST_F(Reglages, FileWrittenAfterAKnownSession) {
 }
 
 TEST_F(Reglages, HandEditedFileReadAndWrittenBack) {
-  lit({"***-Sixcoins-demo-111-***",
+  lit({"***-KYBE-demo-111-***",
        "ver=3.6",
        "gri=3",
        "GRI=1",
