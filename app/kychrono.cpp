@@ -49,6 +49,13 @@ void fenetreduction(char flag) {
   chronomevaluer();
 }
 
+void chronoazero() {
+  // Clearing stops the clock: the run condition is evaluated once more so
+  // that it counts from 0 at once instead of waiting for the next question.
+  chronoenjeu().clear();
+  chronomevaluer();
+}
+
 void textechrono(gstring &out, durelapsed &clock) {
   gstring duree;
   clock.affiduresec(duree);

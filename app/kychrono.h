@@ -26,6 +26,9 @@ extern gstring grup;        // the label text last written
 void chronomevaluer();
 void chronomactiver(char flag);
 void fenetreduction(char flag);
+// Back to the givens: the clock of the grid in play starts again from 0 (it
+// runs at once when every condition holds).
+void chronoazero();
 // Rewrites the label when its text has changed.
 void affichronocourt();
 // The label text of a clock: its duration text led by 4 - length / 2 blanks.

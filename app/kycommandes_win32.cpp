@@ -93,7 +93,7 @@ void refixe() {
   grilleram[0].retourafixe();
   reaffigri();
   boutondefaire.clear();
-  if (grillenjeu > 0 && grillenjeu < nbresolutime) resolutime[grillenjeu].clear();
+  chronoazero();
 }
 
 void pause() {

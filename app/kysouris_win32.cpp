@@ -25,7 +25,7 @@ void position(LPARAM lparam, int &x, int &y) {
 
 void etiquettelicolo(short cell) {
   gstring texte;
-  if (cell > 0) ptgriactu->ecricalignouv(&texte, 0, cell, " ");
+  if (cell > 0) ptgriactu->ecricalignouv(&texte, 1, cell, " ");
   if (texte.uqual(gruplico.adr())) return;
   gruplico.set(texte.adr());
   if (hbtlicolo) SetWindowTextA(hbtlicolo, gruplico.adr());

@@ -108,13 +108,19 @@ TEST_F(Chrono, SolvedGridStaysSuspended) {
   EXPECT_FALSE(resolutime[1].enmarche());
 }
 
+// As the command runs it: the question has turned the wish back on before
+// the clock is set to 0.
 TEST_F(Chrono, BackToGivensRestartsFromZero) {
   chronomactiver(1);
   attend(9);
-  resolutime[grillenjeu].clear();
-  chronomactiver(1);
+  chronoazero();
+  EXPECT_TRUE(resolutime[1].enmarche());
   attend(2);
   EXPECT_EQ(sec(1), 2);
+  chronomactiver(0);
+  chronoazero();
+  EXPECT_FALSE(resolutime[1].enmarche());
+  EXPECT_EQ(sec(1), 0);
 }
 
 TEST_F(Chrono, LabelIsPaddedToItsWidth) {

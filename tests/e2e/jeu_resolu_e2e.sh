@@ -10,7 +10,7 @@
 set -u -o pipefail
 exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
-nom=Sixcoins-demo-111
+nom=KYBE-demo-111
 fichier="$nom.TXT"
 
 # The chronometer label: the second of the two labels of id 27.
@@ -39,6 +39,8 @@ mapfile -t presque < <(timeout 30 wine "$presque" 1 2>/dev/null | tr -d '\r')
 [ "${#presque[@]}" -eq 5 ] || echec "kypresque gave no state"
 etat=${presque[0]} licolo=${presque[1]} chiffre=${presque[2]} grille=${presque[3]} cases=${presque[4]}
 echo "grid $grille ($cases cells): state $etat; cell $licolo lacks $chiffre"
+# The label names the row, a blank, then the column, as "L3 C12".
+[[ $licolo =~ ^L[0-9]+\ C[0-9]+$ ]] || echec "the row-and-column text is '$licolo'"
 cp "$exe" "$scratch/KYBE-demo111.exe"
 cd "$scratch" || exit 1
 {

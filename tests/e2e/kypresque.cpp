@@ -39,7 +39,7 @@ int main(int argc, char **argv) {
   }
   gstring etat, licolo;
   g.getactudata(3, &etat);
-  g.ecricalignouv(&licolo, 0, vide, " ");
+  g.ecricalignouv(&licolo, 1, vide, " ");
   std::printf("%s\n%s\n%d\n%s\n%d\n", etat.adr(), licolo.adr(), chiffre, nom.adr(), g.nbcases);
   return 0;
 }
