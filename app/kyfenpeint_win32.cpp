@@ -102,16 +102,18 @@ void annonces() {
     kyboite(kyboitenote, m.adr(), kyboiteinformation);
   }
   if (!bravo) return;
+  // Cleared before the first box: the boxes pump messages, and a paint while
+  // one is open must not announce the grid a second time.
+  bravo = 0;
+  gstring m;
+  createmsg(&m, msgbravo, vi(grillenjeu), "");
   kybip(800, 80);
   kybip(1200, 35);
   kybip(1600, 35);
   chronomactiver(0);
-  gstring m;
-  createmsg(&m, msgbravo, vi(grillenjeu), "");
   kyboite(kyboitenote, m.adr(), kyboiteinformation);
   createmsg(&m, msgsauverbravo, "", "");
   if (kyboite(kyboiteouinon, m.adr(), kyboitequestion) && grillenjeu > 0) sauvegrille();
-  bravo = 0;
 }
 
 }  // namespace

@@ -87,6 +87,10 @@ ecran avant
 clic "$ex" "$ey" 0.1
 attendboite || echec "no box after the last digit"
 ecran bravo
+# A paint while the announcement is open must not announce the grid again.
+aide repeint || echec "the game window could not be repainted"
+sleep 1
+[ "$(aide boites)" = 1 ] || echec "$(aide boites) boxes open after a repaint during the announcement"
 repond 1 "solved announcement" "1 "
 echo "$texte" | grep -q "Grid 1 is solved" || echec "the announcement does not name grid 1"
 ecran question

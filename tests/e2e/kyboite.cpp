@@ -12,6 +12,8 @@
 //                        line with the ids of its buttons (OK 1, Cancel 2,
 //                        Yes 6, No 7)
 //   kyboite textes ID    prints the texts of the controls ID, from the top down
+//   kyboite repeint      invalidates the game window, so that it paints again
+//   kyboite boites       prints the number of visible message boxes
 //   kyboite cherche T    finds where the row-and-column label shows T: moves
 //                        the pointer over the client area by WM_MOUSEMOVE and
 //                        prints the centre of the points found, client
@@ -163,6 +165,20 @@ int processus(const char *nom) {
   return trouve ? 0 : 1;
 }
 
+int repeint() {
+  HWND w = jeu();
+  return w && InvalidateRect(w, nullptr, FALSE) ? 0 : 1;
+}
+
+int boites() {
+  int n = 0;
+  for (HWND b = FindWindowExA(nullptr, nullptr, "#32770", nullptr); b;
+       b = FindWindowExA(nullptr, b, "#32770", nullptr))
+    if (IsWindowVisible(b)) n++;
+  std::printf("%d\n", n);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -175,12 +191,14 @@ int main(int argc, char **argv) {
   if (argc >= 3 && std::strcmp(argv[1], "visible") == 0) return controle(std::atoi(argv[2]), true);
   if (argc >= 2 && std::strcmp(argv[1], "client") == 0) return client();
   if (argc >= 3 && std::strcmp(argv[1], "processus") == 0) return processus(argv[2]);
+  if (argc >= 2 && std::strcmp(argv[1], "repeint") == 0) return repeint();
+  if (argc >= 2 && std::strcmp(argv[1], "boites") == 0) return boites();
   if (argc >= 2 && std::strcmp(argv[1], "demarrage") == 0) {
     HWND d = FindWindowA("DEMFEN", nullptr);
     return d && IsWindowVisible(d) ? 1 : 0;
   }
   std::fprintf(stderr,
                "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage | "
-               "processus N | legende ID | textes ID | cherche T\n");
+               "processus N | legende ID | textes ID | cherche T | repeint | boites\n");
   return 2;
 }
