@@ -44,8 +44,9 @@ bool enregistreclasse(HINSTANCE instance) {
 }
 
 // Everything before the game window exists: library, grid engine, start-up
-// window, own-name check, settings.
-void avantfenetre(HINSTANCE instance) {
+// window, own-name check, settings. False when the start-up window's class
+// cannot be registered.
+bool avantfenetre(HINSTANCE instance) {
   globalhinst = instance;
   bloquegripaint = 0;
   grilleload(0, "X");
@@ -54,7 +55,7 @@ void avantfenetre(HINSTANCE instance) {
   globinitkycalcul();
   fixeprograbon(demonumero);
   fenetredem.fixetaille(400, 150, clair(0xFF0000));
-  fenetredem.creafendem(instance);
+  if (!fenetredem.creafendem(instance)) return false;
   controlenomexe(prograbonpourexe, 1);
   fixefidemopara();
   paramdefaut();
@@ -63,10 +64,10 @@ void avantfenetre(HINSTANCE instance) {
   getparamuser();
   fenetredem.fixesurecran(static_cast<short>(prinleft + 180), static_cast<short>(printop + 180));
   fenetredem.simplaffidem(true);
+  return true;
 }
 
 HWND creefenetre(HINSTANCE instance) {
-  montooltip.creawinklassetooltip(instance);
   montooltip.setdecalage(25, 0);
   taillegrifen();
   quicreafen = 2;
@@ -111,15 +112,16 @@ int boucle() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   branchefenetre();
-  avantfenetre(instance);
-  if (!enregistreclasse(instance)) {
+  // A window that cannot exist ends the program with a failure code.
+  if (!avantfenetre(instance) || !enregistreclasse(instance) ||
+      !montooltip.creawinklassetooltip(instance)) {
     echec("Window Registration Failed!");
-    return 0;
+    return 1;
   }
   HWND w = creefenetre(instance);
   if (!w) {
     echec("Window Creation Failed!");
-    return 0;
+    return 1;
   }
   premiergrille(w, show);
   return boucle();

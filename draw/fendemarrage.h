@@ -39,8 +39,9 @@ class clafendemarrage {
   // Size and colour; before creafendem to take effect.
   void fixetaille(short w, short h, int c);
   void sethwndprin(HWND main);
-  // Registers the class and creates the window hidden, centred on the screen.
-  void creafendem(HINSTANCE instance);
+  // Registers the class and creates the window hidden, centred on the screen;
+  // false when the class cannot be registered (nothing is created then).
+  bool creafendem(HINSTANCE instance);
   void fixesurecran(short x, short y);
   void fixaucentrecran();
   void fixaucentremain();

@@ -37,16 +37,18 @@ void clafendemarrage::sethwndprin(HWND main) {
   hasmain = true;
 }
 
-void clafendemarrage::creafendem(HINSTANCE instance) {
+bool clafendemarrage::creafendem(HINSTANCE instance) {
   hinstance = instance;
-  popupclasse(classname.adr(), fendemproc, instance,
-              CreateSolidBrush(static_cast<COLORREF>(colour)));
+  if (!popupclasse(classname.adr(), fendemproc, instance,
+                   CreateSolidBrush(static_cast<COLORREF>(colour))))
+    return false;
   hwnddem =
       CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, classname.adr(), "",
                       WS_POPUP | WS_DISABLED | WS_BORDER, posx, posy, width, height, 0, 0, 0, 0);
   created = true;
   shown = false;
   fixaucentrecran();
+  return true;
 }
 
 void fendemcentrecran(short w, short h, short scrw, short scrh, short &x, short &y) {

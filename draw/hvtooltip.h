@@ -62,7 +62,8 @@ class clahvtooltip {
 
   void clear();
   void scratch();
-  void creawinklassetooltip(HINSTANCE instance);
+  // Registers the popup's class; false when it cannot be registered.
+  bool creawinklassetooltip(HINSTANCE instance);
   void setdecalage(short dx, short dy);
   void settextip(short id, const char *text);
   void settextip(short id, const char *prefix, short n);

@@ -51,10 +51,10 @@ void clahvtooltip::scratch() {
   texts.scratch();
 }
 
-void clahvtooltip::creawinklassetooltip(HINSTANCE instance) {
+bool clahvtooltip::creawinklassetooltip(HINSTANCE instance) {
   hinstance = instance;
-  popupclasse(classname.adr(), tooltyproc, instance,
-              static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
+  return popupclasse(classname.adr(), tooltyproc, instance,
+                     static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)));
 }
 
 void clahvtooltip::setdecalage(short dx, short dy) { decalage = hvcouple{dx, dy}; }

@@ -8,8 +8,11 @@
 #include <windows.h>
 
 // Registers a popup window class (CS_HREDRAW | CS_VREDRAW, arrow cursor, no
-// icon); a failed registration ends the program with exit code 0.
-void popupclasse(const char *name, WNDPROC proc, HINSTANCE instance, HBRUSH background);
+// icon). True when the class is registered, also when this module had
+// already registered it with the same procedure (the background brush is then
+// not needed and is deleted); false on any other failure, which the program
+// reports and ends on.
+bool popupclasse(const char *name, WNDPROC proc, HINSTANCE instance, HBRUSH background);
 
 LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill, void (*draw)(HDC dc));
 

@@ -1,8 +1,6 @@
 #include "popupfen.h"
 
-#include <cstdlib>
-
-void popupclasse(const char *name, WNDPROC proc, HINSTANCE instance, HBRUSH background) {
+bool popupclasse(const char *name, WNDPROC proc, HINSTANCE instance, HBRUSH background) {
   WNDCLASSA wc;
   ZeroMemory(&wc, sizeof wc);
   wc.style = CS_HREDRAW | CS_VREDRAW;
@@ -11,7 +9,11 @@ void popupclasse(const char *name, WNDPROC proc, HINSTANCE instance, HBRUSH back
   wc.hCursor = LoadCursorA(0, IDC_ARROW);
   wc.hbrBackground = background;
   wc.lpszClassName = name;
-  if (!RegisterClassA(&wc)) exit(0);
+  if (RegisterClassA(&wc)) return true;
+  WNDCLASSA deja;
+  bool enregistree = GetClassInfoA(instance, name, &deja) && deja.lpfnWndProc == proc;
+  DeleteObject(background);
+  return enregistree;
 }
 
 LRESULT popupproc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, COLORREF fill, void (*draw)(HDC dc)) {

@@ -22,3 +22,16 @@ if(WIN32 AND TARGET draw_tests)
                               GENERATED TRUE)
   target_sources(draw_tests PRIVATE "${gendir}/drawtests_rc.o")
 endif()
+
+# The start-up window made twice in one process: its class is
+# registered already the second time, which must not end the program.
+if(WIN32 AND TARGET draw_tests)
+  add_test(NAME draw_tests.twice
+           COMMAND draw_tests --gtest_repeat=2
+                   --gtest_filter=FenDemarrage.*)
+  # A program that ends early with code 0 must not pass: the second round has
+  # to reach its summary.
+  set_tests_properties(draw_tests.twice PROPERTIES TIMEOUT 300
+                       PASS_REGULAR_EXPRESSION "iteration 2.*\\[  PASSED  \\]"
+                       FAIL_REGULAR_EXPRESSION "FAILED")
+endif()

@@ -4,7 +4,24 @@
 
 #include "hvcouleurs.h"
 #include "hvdebut.h"
+#include "popupfen.h"
 #include "wintest.h"
+
+namespace {
+LRESULT CALLBACK procun(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+LRESULT CALLBACK procdeux(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+}  // namespace
+
+// A class this module registered already counts as registered (a second
+// start-up window in one process); the same name with another procedure is a
+// failure, which the program must not take for success.
+TEST(FenDemarrage, ClassRegisteredOnceCountsAnotherProcedureFails) {
+  HINSTANCE moi = GetModuleHandleA(0);
+  EXPECT_TRUE(popupclasse("KYESSAICLASSE", procun, moi, CreateSolidBrush(0)));
+  EXPECT_TRUE(popupclasse("KYESSAICLASSE", procun, moi, CreateSolidBrush(0)));
+  EXPECT_FALSE(popupclasse("KYESSAICLASSE", procdeux, moi, CreateSolidBrush(0)));
+  UnregisterClassA("KYESSAICLASSE", moi);
+}
 
 TEST(FenDemarrage, Placement) {
   short x, y;
@@ -41,7 +58,7 @@ TEST(FenDemarrage, AppearsCentredWithItsColourAndTextsAndDisappears) {
   getsizecran();
   demonumero = 111;
   fenetredem.fixetaille(demarrafenlarge, demarrafenhaut, clair(bleu));
-  fenetredem.creafendem(GetModuleHandleA(0));
+  ASSERT_TRUE(fenetredem.creafendem(GetModuleHandleA(0)));
   HWND w = fenetredem.hwnddem;
   ASSERT_TRUE(w);
   char cls[16] = "";

@@ -125,7 +125,7 @@ HWND popup() { return FindWindowA("HVTTIP", 0); }
 
 void tooltipchecks(HWND f) {
   clahvtooltip &t = montooltip;
-  t.creawinklassetooltip(GetModuleHandleA(0));
+  EXPECT_TRUE(t.creawinklassetooltip(GetModuleHandleA(0)));
   t.setdecalage(25, 0);
   setidnuzero(13);
   setboutriproche(triangle);
