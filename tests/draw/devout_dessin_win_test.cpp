@@ -120,17 +120,23 @@ TEST(DevoutDessin, EllipsesRectanglesAndHexagons) {
 }
 
 TEST(DevoutDessin, SharedPenAndBrushAreReplacedWithoutLeaks) {
-  long base = gdiobjetsvivants;
+  long base = wintest::gdivivants();
   {
     feuille f(20, 20, 0, 0);
     HGDIOBJ firstpen = moncrayon.previous;
-    for (int i = 0; i < 300; ++i) {
+    auto tour = [&f](int i) {
       f.d.setgeocrayonpix(static_cast<short>(1 + i % 4), i);
       f.d.setcreabrosse(i);
       f.d.setcreabrossoktran(i % 2 ? hvtranspa : i);
       f.d.setcosmecrayon(PS_DOT, i);
-    }
-    EXPECT_EQ(gdiobjetsvivants, base + 2);  // one pen and one brush alive
+    };
+    // After one round the system holds what one round leaves; 300 more rounds,
+    // ending as the first, leave exactly that.
+    tour(1);
+    long untour = wintest::gdivivants();
+    for (int i = 0; i < 300; ++i) tour(i);
+    tour(1);
+    EXPECT_EQ(wintest::gdivivants(), untour);
     EXPECT_EQ(GetCurrentObject(f.m.dc, OBJ_PEN), moncrayon.hpen);
     EXPECT_EQ(GetCurrentObject(f.m.dc, OBJ_BRUSH), mabrosse.hbrush);
     EXPECT_EQ(moncrayon.previous, firstpen);
@@ -143,7 +149,7 @@ TEST(DevoutDessin, SharedPenAndBrushAreReplacedWithoutLeaks) {
     EXPECT_EQ(lp.elpPenStyle & PS_TYPE_MASK, static_cast<DWORD>(PS_GEOMETRIC));
     EXPECT_EQ(f.d.logbrush.colour, 0u);
   }
-  EXPECT_EQ(gdiobjetsvivants, base);
+  EXPECT_EQ(wintest::gdivivants(), base);
 }
 
 TEST(DevoutDessin, TextAtTheLocalOriginAndTheRegisteredSign) {

@@ -15,7 +15,7 @@ static void checkwrapper(UINT kind, M make, bool crossdc = true) {
   memdc a(8, 8), bb(8, 8);
   memdc &b = crossdc ? bb : a;
   HGDIOBJ first = GetCurrentObject(a.dc, kind);
-  long base = gdiobjetsvivants;
+  long base = wintest::gdivivants();
   W w;
   w.enduse();  // never used: nothing to restore
   w.clear();
@@ -40,13 +40,13 @@ static void checkwrapper(UINT kind, M make, bool crossdc = true) {
   EXPECT_EQ(w.previous, first);
 
   for (int i = 0; i < 500; ++i) w.set(b.dc, make(i));
-  EXPECT_EQ(gdiobjetsvivants, base + 1);
+  EXPECT_EQ(wintest::gdivivants(), base + 1);
   w.clear();
-  EXPECT_EQ(gdiobjetsvivants, base);
+  EXPECT_EQ(wintest::gdivivants(), base);
   EXPECT_FALSE(w.owned);
   EXPECT_EQ(GetCurrentObject(b.dc, kind), first);
   w.clear();  // twice: nothing more
-  EXPECT_EQ(gdiobjetsvivants, base);
+  EXPECT_EQ(wintest::gdivivants(), base);
 }
 
 TEST(GdiObjets, PenRestoresAndLeaksNothing) {

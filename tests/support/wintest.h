@@ -264,6 +264,33 @@ inline void dropshot(const char *name) {
   if (!keep || !*keep) DeleteFileA(name);
 }
 
+// Live GDI objects of this process, as the system counts them: the entries
+// of the GDI handle table (which the process environment block points to)
+// that are in use and belong to this process or to none (stock objects).
+// GetGuiResources answers 0 under Wine; this table exists on both systems,
+// so a leak check does not rely on a counter of the code under test.
+inline long gdivivants() {
+  // The environment block's address, read from the thread block (x86-64).
+  const unsigned char *peb;
+  asm("movq %%gs:0x60, %0" : "=r"(peb));
+  const unsigned char *table = *reinterpret_cast<const unsigned char *const *>(peb + 0xF8);
+  MEMORY_BASIC_INFORMATION mi;
+  if (!table || !VirtualQuery(table, &mi, sizeof mi)) return -1;
+  const size_t entree = 24;  // kernel address, owner, unique, type, user address
+  size_t n = static_cast<size_t>(static_cast<const unsigned char *>(mi.BaseAddress) +
+                                 mi.RegionSize - table) /
+             entree;
+  const USHORT moi = static_cast<USHORT>(GetCurrentProcessId());
+  long vivants = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char *e = table + i * entree;
+    USHORT proprio;
+    std::memcpy(&proprio, e + 8, sizeof proprio);
+    if (e[14] != 0 && (proprio == moi || proprio == 0)) ++vivants;
+  }
+  return vivants;
+}
+
 }  // namespace wintest
 
 #endif

@@ -2,6 +2,7 @@
 #include "durelapsed.h"
 
 #include "gstring.h"
+#include "hvos.h"
 
 #include <gtest/gtest.h>
 
@@ -162,10 +163,18 @@ TEST_F(Durelapsed, HugeSecondsSaturate) {
   EXPECT_EQ(horloge.getsecs(), INT32_MAX % 60);
 }
 
+// On the real tick: nothing counted at the start, a whole second after a
+// little more than one.
 TEST(DurelapsedSystem, RunsOnTheSystemTick) {
   durelapsed horloge;
   horloge.demarrer();
   EXPECT_TRUE(horloge.enmarche());
-  EXPECT_GE(horloge.getsec(), 0);
-  EXPECT_LE(horloge.getsec(), 1);
+  EXPECT_EQ(horloge.getsec(), 0);
+  hvossleep(1100);
+  EXPECT_GE(horloge.getsec(), 1);
+  EXPECT_LE(horloge.getsec(), 2);
+  horloge.suspendre();
+  int32_t arrete = horloge.getsec();
+  hvossleep(1100);
+  EXPECT_EQ(horloge.getsec(), arrete);
 }

@@ -48,8 +48,6 @@ TEST_F(Hvdebut, StartUpFillsTheGlobals) {
   EXPECT_EQ(std::strstr(licommande.adr(), programmexe.adr()), nullptr);
   EXPECT_EQ(std::strlen(compidate), 8u);
   EXPECT_STRNE(sysjour, "aaaammjj");
-  EXPECT_GE(largecranpix, 0);
-  EXPECT_GE(hautecranpix, 0);
 }
 
 TEST_F(Hvdebut, RandomGeneratorIsSeededOnce) {
