@@ -21,6 +21,9 @@ void etiquettewin(const char *text) {
   if (hbtchrono) SetWindowTextA(hbtchrono, text);
 }
 
+// A key counts while it is held down. The low bit ("pressed since the last
+// call") is not used: the system documents it as unreliable, and it also
+// counts presses made while another program had the keyboard.
 bool touchewin(int32_t key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
 
 void curseurwin(short index) {
