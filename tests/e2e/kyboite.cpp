@@ -18,6 +18,11 @@
 //                        the pointer over the client area by WM_MOUSEMOVE and
 //                        prints the centre of the points found, client
 //                        coordinates
+//   kyboite bulle        the tooltip popup: a line "visible popup-rect
+//                        text-rect width height" (screen rectangles as left top
+//                        right bottom; width of the text without its blanks
+//                        and height of a line, in the popup's font),
+//                        then the text of its control
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
@@ -179,6 +184,38 @@ int boites() {
   return 0;
 }
 
+// The tooltip popup, its text control and what its text takes in the
+// popup's font, for a test that compares it with the screen.
+int bulle() {
+  HWND p = FindWindowA("HVTTIP", nullptr);
+  HWND t = p ? GetDlgItem(p, 1) : nullptr;
+  if (!t) {
+    std::printf("none\n");
+    return 1;
+  }
+  std::string s = texte(t);
+  size_t debut = s.find_first_not_of(' ');
+  size_t fin = s.find_last_not_of(' ');
+  std::string nu = debut == std::string::npos ? "" : s.substr(debut, fin - debut + 1);
+  HDC dc = GetDC(t);
+  // The font handle of another process means nothing here: the popup's font
+  // is the default GUI font, measured as this process has it.
+  HGDIOBJ ancienne = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SIZE z = {0, 0};
+  GetTextExtentPoint32A(dc, nu.c_str(), static_cast<int>(nu.size()), &z);
+  TEXTMETRICA m = {};
+  GetTextMetricsA(dc, &m);
+  SelectObject(dc, ancienne);
+  ReleaseDC(t, dc);
+  RECT rp, rt;
+  GetWindowRect(p, &rp);
+  GetWindowRect(t, &rt);
+  std::printf("%d %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld\n", IsWindowVisible(p) ? 1 : 0, rp.left,
+              rp.top, rp.right, rp.bottom, rt.left, rt.top, rt.right, rt.bottom, z.cx, m.tmHeight);
+  std::printf("%s\n", s.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -193,12 +230,13 @@ int main(int argc, char **argv) {
   if (argc >= 3 && std::strcmp(argv[1], "processus") == 0) return processus(argv[2]);
   if (argc >= 2 && std::strcmp(argv[1], "repeint") == 0) return repeint();
   if (argc >= 2 && std::strcmp(argv[1], "boites") == 0) return boites();
+  if (argc >= 2 && std::strcmp(argv[1], "bulle") == 0) return bulle();
   if (argc >= 2 && std::strcmp(argv[1], "demarrage") == 0) {
     HWND d = FindWindowA("DEMFEN", nullptr);
     return d && IsWindowVisible(d) ? 1 : 0;
   }
   std::fprintf(stderr,
                "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage | "
-               "processus N | legende ID | textes ID | cherche T | repeint | boites\n");
+               "processus N | legende ID | textes ID | cherche T | repeint | boites | bulle\n");
   return 2;
 }
