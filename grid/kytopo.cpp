@@ -1,5 +1,8 @@
 #include "kytopo.h"
 
+#include <string>
+#include <utility>
+
 #include "hvdebut.h"
 #include "hvtexte.h"
 #include "kychamps.h"
@@ -111,7 +114,76 @@ const char lettresdir[6][2] = {"A", "B", "C", "D", "E", "F"};
 
 }  // namespace
 
+namespace {
+
+// A cell suffix written with another pair of adjacent directions is the same
+// cell written from another of its corners (as kynoms rewrites it): the step
+// added to the path and the suffix kept.
+void suffixecase(char *suffixe, short *pas) {
+  static const char *const paires[4][2] = {{"BC", "AF"}, {"CD", "AB"}, {"DE", "AF"}, {"EF", "AB"}};
+  static const char pasajoute[4] = {'C', 'D', 'D', 'E'};
+  for (int i = 0; i < 4; i++) {
+    if (suffixe[0] != paires[i][0][0] || suffixe[1] != paires[i][0][1]) continue;
+    pas[pasajoute[i] - 'A']++;
+    suffixe[0] = paires[i][1][0];
+    suffixe[1] = paires[i][1][1];
+    return;
+  }
+}
+
+// The same for an edge: ":D", ":E" and ":F" are the edges ":A", ":B" and ":C"
+// of the next point.
+void suffixeseg(char *suffixe, short *pas) {
+  if (suffixe[0] < 'D') return;
+  pas[suffixe[0] - 'A']++;
+  suffixe[0] = static_cast<char>(suffixe[0] - 3);
+}
+
+// topocanon without building and parsing texts, for the names the topology
+// makes: p a path of the capital letters A to F (an "X" in front for a
+// hexagon), entry such letters and optionally ":" and the suffix (two
+// letters for a cell, one for an edge). False for any other text, left to
+// the general way. The path is short: its steps never near the counters'
+// bound.
+bool canonsimple(gstring *out, const char *p, const char *entry, bool seg) {
+  short pas[6] = {};
+  char suffixe[3] = {};
+  size_t nsuffixe = 0, longueur = 0;
+  bool deuxpoints = false;
+  auto lettre = [](char c) { return c >= 'A' && c <= 'F'; };
+  for (const char *q = *p == 'X' ? p + 1 : p; *q; q++, longueur++) {
+    if (!lettre(*q) || longueur > 4000) return false;
+    pas[*q - 'A']++;
+  }
+  for (const char *q = entry; *q; q++, longueur++) {
+    if (*q == ':' && !deuxpoints) {
+      deuxpoints = true;
+    } else if (!lettre(*q) || nsuffixe == 2 || longueur > 4000) {
+      return false;
+    } else if (deuxpoints) {
+      suffixe[nsuffixe++] = *q;
+    } else {
+      pas[*q - 'A']++;
+    }
+  }
+  if (deuxpoints && nsuffixe != (seg ? 1u : 2u)) return false;
+  if (deuxpoints && seg) suffixeseg(suffixe, pas);
+  if (deuxpoints && !seg) {
+    if (suffixe[1] < suffixe[0]) std::swap(suffixe[0], suffixe[1]);
+    suffixecase(suffixe, pas);
+  }
+  clakychemin::normalisepas(pas);
+  std::string t;
+  for (int i = 0; i < 6; i++) t.append(static_cast<size_t>(pas[i]), static_cast<char>('A' + i));
+  if (deuxpoints) t.append(":").append(suffixe);
+  out->set(t.c_str());
+  return true;
+}
+
+}  // namespace
+
 void topocanon(gstring *out, const char *p, const char *entry, bool seg) {
+  if (canonsimple(out, p ? p : "", entry ? entry : "", seg)) return;
   gstring t;
   t.set(p);
   hexaretirix(&t);
