@@ -1,8 +1,14 @@
 #include "kytopo.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "grikybe_index.h"
+#include "hvcompare.h"
 #include "hvdebut.h"
 #include "hvtexte.h"
 #include "kychamps.h"
@@ -305,15 +311,78 @@ void topogivedouzevoisicaseqvr(gstring *out, lichaky *hexagons, const char *c) {
   finvoisins(out, &l, c);
 }
 
+namespace {
+
+// The six cells of the hexagon at each point asked for, each point's made
+// once: around a point up to six cells of a grid ask for it.
+class sixparpoint {
+ public:
+  const std::vector<std::string> &de(const char *p) {
+    auto it = faits.find(p);
+    if (it != faits.end()) return it->second;
+    std::vector<std::string> &six = faits[p];
+    gstring liste;
+    topocasespotcethexa(&liste, p);
+    parchamp(liste.adr(), [&](const char *x) { six.emplace_back(x); });
+    return six;
+  }
+
+ private:
+  std::unordered_map<std::string, std::vector<std::string>> faits;
+};
+
+// finvoisins on names held in a vector: sorted as trikilldoubles sorts (the
+// items reversed, then a stable sort), doubles and the first item equal to c
+// removed, written as a comma list.
+void finvoisins(gstring *out, std::vector<std::string> &l, const char *c) {
+  std::reverse(l.begin(), l.end());
+  std::stable_sort(l.begin(), l.end(), [](const std::string &a, const std::string &b) {
+    return plusgrandnor(a.c_str(), b.c_str()) == 2;
+  });
+  auto egaux = [](const std::string &a, const std::string &b) {
+    return strugal(a.c_str(), b.c_str());
+  };
+  l.erase(std::unique(l.begin(), l.end(), egaux), l.end());
+  for (size_t i = 0; i < l.size() && i < SHRT_MAX; i++) {
+    if (!strugal(l[i].c_str(), c)) continue;
+    l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+  std::string t;
+  for (const std::string &x : l) t.append(x).append(",");
+  out->set(t.c_str());
+}
+
+}  // namespace
+
+// The lines of every cell as topogivedouzevoisicasenor and
+// topogivedouzevoisicaseqvr make them, with the cells and hexagons looked up
+// through an index and the cells of each point's hexagon made once.
 void topofuturvoisidouze(lichaky *normal, lichaky *qvr, lichaky *cells, lichaky *hexagons) {
   normal->clear();
   qvr->clear();
-  gstring v;
+  kyindexnoms icases(*cells), ihexas(*hexagons);
+  sixparpoint six;
+  lichakyfin finnormal(*normal), finqvr(*qvr);
+  gstring coins, v;
+  std::vector<std::string> l;
   parnoms(cells, [&](const char *c) {
-    topogivedouzevoisicasenor(&v, hexagons, cells, c);
-    normal->padd(c, ",  ", v.adr());
-    topogivedouzevoisicaseqvr(&v, hexagons, c);
-    qvr->padd(c, ",  ", v.adr());
+    topogivetroispointscase(&coins, c);
+    l.clear();
+    parchamp(coins.adr(), [&](const char *p) {
+      for (const std::string &x : six.de(p))
+        if (icases.numero(x.c_str()) > 0) l.push_back(x);
+    });
+    finvoisins(&v, l, c);
+    finnormal.padd(c, ",  ", v.adr());
+    l.clear();
+    parchamp(coins.adr(), [&](const char *p) {
+      if (ihexas.numero(p) == 0) return;
+      const std::vector<std::string> &s = six.de(p);
+      l.insert(l.end(), s.begin(), s.end());
+    });
+    finvoisins(&v, l, c);
+    finqvr.padd(c, ",  ", v.adr());
   });
 }
 
