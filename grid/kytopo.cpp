@@ -148,9 +148,9 @@ void suffixeseg(char *suffixe, short *pas) {
 // topocanon without building and parsing texts, for the names the topology
 // makes: p a path of the capital letters A to F (an "X" in front for a
 // hexagon), entry such letters and optionally ":" and the suffix (two
-// letters for a cell, one for an edge). False for any other text, left to
-// the general way. The path is short: its steps never near the counters'
-// bound.
+// letters for a cell, one for an edge; read as a cell's, an edge suffix
+// stays as it is). False for any other text, left to the general way. The path is short: its steps
+// never near the counters' bound.
 bool canonsimple(gstring *out, const char *p, const char *entry, bool seg) {
   short pas[6] = {};
   char suffixe[3] = {};
@@ -172,9 +172,9 @@ bool canonsimple(gstring *out, const char *p, const char *entry, bool seg) {
       pas[*q - 'A']++;
     }
   }
-  if (deuxpoints && nsuffixe != (seg ? 1u : 2u)) return false;
+  if (deuxpoints && (nsuffixe == 0 || (seg && nsuffixe == 2))) return false;
   if (deuxpoints && seg) suffixeseg(suffixe, pas);
-  if (deuxpoints && !seg) {
+  if (deuxpoints && !seg && nsuffixe == 2) {
     if (suffixe[1] < suffixe[0]) std::swap(suffixe[0], suffixe[1]);
     suffixecase(suffixe, pas);
   }
@@ -270,10 +270,11 @@ void topogivetroispointscase(gstring *out, const char *c) {
 
 void topocalculipoint(lichaky *points, lichaky *cells) {
   points->clear();
+  lichakyfin fin(*points);
   gstring coins;
   parnoms(cells, [&](const char *c) {
     topogivetroispointscase(&coins, c);
-    ajoutechamps(points, coins.adr());
+    parchamp(coins.adr(), [&](const char *champ) { fin.padd(champ); });
   });
   points->trikilldoubles();
 }
@@ -386,11 +387,32 @@ void topofuturvoisidouze(lichaky *normal, lichaky *qvr, lichaky *cells, lichaky 
   });
 }
 
+namespace {
+
+// paddone on a list that only this adds to: the items looked up through an
+// index and appended without walking the chain.
+class ajoutunique {
+ public:
+  explicit ajoutunique(lichaky &l) : index(l), fin(l) {}
+  void padd(const char *t) {
+    if (index.numero(t) > 0) return;
+    index.ajoute(t, 1);
+    fin.padd(t);
+  }
+
+ private:
+  kyindexnoms index;
+  lichakyfin fin;
+};
+
+}  // namespace
+
 void topocompletecases(lichaky *cells, lichaky *hexagons) {
   gstring six;
+  ajoutunique ajout(*cells);
   parnoms(hexagons, [&](const char *h) {
     topocasespotcethexa(&six, h);
-    parchamp(six.adr(), [&](const char *x) { cells->paddone(x); });
+    parchamp(six.adr(), [&](const char *x) { ajout.padd(x); });
   });
   cells->trikilldoubles();
 }
@@ -399,16 +421,24 @@ namespace {
 
 // Sorts the points of a grid by their number of cells in the grid: six make
 // a complete hexagon, three to five a partial one.
+// The cells and the lists added to are looked up through indexes.
 void ventile(lichaky *complete, lichaky *partial, lichaky *cells, lichaky *points,
              bool sansdouble) {
+  kyindexnoms icases(*cells);
+  ajoutunique uniquec(*complete), uniquep(*partial);
+  lichakyfin finc(*complete), finp(*partial);
+  gstring nom;
   parnoms(points, [&](const char *p) {
-    short k = nbrecasesreelleshexa(p, cells);
-    lichaky *dest = k == 6 ? complete : (k >= 3 ? partial : nullptr);
-    if (!dest) return;
+    short k = 0;
+    parchamp(sixcasesdunhexa(), [&](const char *e) {
+      topocanon(&nom, p, e);
+      if (icases.numero(nom.adr()) > 0) k++;
+    });
+    if (k < 3) return;
     if (sansdouble) {
-      dest->paddone(p);
+      (k == 6 ? uniquec : uniquep).padd(p);
     } else {
-      dest->padd(p);
+      (k == 6 ? finc : finp).padd(p);
     }
   });
 }
