@@ -89,20 +89,16 @@ void listeopposeesqvr(gstring *out) {
   }
 }
 
-// Appends the canonical names p + entry of a comma list of entries to a list.
-void ajouterelatifs(lichaky *l, const char *p, const char *entries) {
+// The canonical names p + entry of a comma list, as a comma list (each name
+// followed by ",", as a list of them written out).
+void relatifs(gstring *out, const char *p, const char *entries) {
   gstring nom;
+  std::string t;
   parchamp(entries, [&](const char *e) {
     topocanon(&nom, p, e);
-    l->padd(nom.adr());
+    t.append(nom.adr()).append(",");
   });
-}
-
-// The canonical names p + entry of a comma list, as a comma list.
-void relatifs(gstring *out, const char *p, const char *entries) {
-  lichaky l;
-  ajouterelatifs(&l, p, entries);
-  l.movetogstring(*out);
+  out->set(t.c_str());
 }
 
 void ajoutechamps(lichaky *l, const char *liste) {
