@@ -28,9 +28,12 @@ shift 2
 # attribute does. Taken away again however the script ends.
 lecture=$scratch/lecture
 verrou() {
-  chmod "$1" "$lecture" 2> /dev/null
-  [ "$(id -u)" = 0 ] || return 0
-  if [ "$1" = 555 ]; then chattr +i "$lecture" 2> /dev/null; else chattr -i "$lecture" 2> /dev/null; fi
+  local racine=0
+  [ "$(id -u)" = 0 ] && racine=1
+  [ $racine = 1 ] && [ "$1" = 755 ] && chattr -i "$lecture" 2> /dev/null
+  chmod "$1" "$lecture"
+  [ $racine = 1 ] && [ "$1" = 555 ] && chattr +i "$lecture" 2> /dev/null
+  return 0
 }
 [ -d "$lecture" ] && verrou 755
 trap '[ -d "$lecture" ] && verrou 755' EXIT
