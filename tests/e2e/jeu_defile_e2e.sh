@@ -71,6 +71,23 @@ fleche() {
 [ -z "$(fleche fleches left)" ] && [ -z "$(fleche fleches up)" ] ||
   echec "the left or up arrow is active before any scrolling"
 
+# What the player sees follows the move (dx, dy) measured through the label:
+# the 80 x 80 square around the cell's former place in screenshot A (the
+# former origin is X, Y pixels from the present one) is the same as the
+# square moved by (dx, dy) in B, and differs from the one left in place
+# unless the move is 0.
+suit() {
+  local x y un deux
+  ecranpt "$ax" "$ay"
+  x=$((sx + $3 - 40)) y=$((sy + $4 - 40))
+  convert "$shots/$1.png" -crop "80x80+$x+$y" +repage "$scratch/a.png"
+  convert "$shots/$2.png" -crop "80x80+$((x + dx))+$((y + dy))" +repage "$scratch/b.png"
+  un=$(compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1 | cut -d' ' -f1)
+  convert "$shots/$2.png" -crop "80x80+$x+$y" +repage "$scratch/b.png"
+  deux=$(compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1 | cut -d' ' -f1)
+  [ "$un" = 0 ] && { [ "$dx$dy" = 00 ] || [ "$deux" -gt 100 ]; }
+}
+
 # Each arrow clicked in turn: the grid moves by at most a cell that way (less
 # when less is hidden), the next arrow's way back. Each case: the arrow, the
 # screenshot it is looked for in, and the expected move as "dx dy" signs.
@@ -78,6 +95,7 @@ cas=("right fleches - 0" "left droite 0 0" "down gauche 0 -" "up bas 0 0")
 for c in "${cas[@]}"; do
   read -r f vue sx0 sy0 <<< "$c"
   read -r fx fy < <(fleche "$vue" "$f") || echec "no active $f arrow"
+  oxa=$ox oya=$oy
   xdotool mousemove "$fx" "$fy" click 1
   sleep 0.8
   case $f in right) nom=droite ;; left) nom=gauche ;; up) nom=haut ;; down) nom=bas ;; esac
@@ -92,6 +110,8 @@ for c in "${cas[@]}"; do
       -) [ "$v" -lt 0 ] && [ "$v" -ge -$taille ] ;;
     esac || echec "after the $f arrow the grid moved by $v in $axe"
   done
+  dx=$((ox - oxa)) dy=$((oy - oya))
+  suit "$vue" "$nom" $((oxa - ox)) $((oya - oy)) || echec "the picture did not move with the $f arrow"
 done
 aide aucune || echec "the help about the arrows opened again"
 
@@ -131,8 +151,8 @@ for c in "${cas[@]}"; do
   voulu=none
   [ "${tx#-}" -le 5 ] && [ "${ty#-}" -le 5 ] && voulu=red
   [ "$vu" = "$voulu" ] || echec "after a drag by $tx,$ty the hexagon is $vu"
-  [ "$vx$vy" = 00 ] && [ "$voulu" = none ] && { [ "$(ecart avant glisse "$sx" "$sy")" = 0 ] ||
-    echec "a drag by $tx,$ty changed the grid"; }
+  [ "$voulu" = red ] || suit avant glisse $((ox1 - ox)) $((oy1 - oy)) ||
+    echec "the picture does not show the grid moved by $dx,$dy"
 done
 aide aucune || echec "the help about the arrows opened again after the drags"
 

@@ -56,14 +56,16 @@ done
 # The game polls the keyboard at the end of each message it handles, after
 # it has turned a pending redraw into a paint: a digit that a key selects
 # shows at the next message. Keys of the main row through xdotool, held while
-# the pointer moves twice; TAB held over exactly one message (it steps once
+# the pointer moves, then one more message; TAB held over exactly one message (it steps once
 # per message), then one more; keypad keys through SendInput (xdotool's do
 # not arrive as keypad keys), with a message every 50 ms, then one more.
 xtouche() {
   xdotool keydown "$1"
   sleep 0.3
   xdotool mousemove $((cx + 55)) $((cy + 240)) mousemove $((cx + 56)) $((cy + 241))
+  sleep 0.2
   xdotool keyup "$1"
+  aide bouge
   sleep 0.3
 }
 ttouche() {
@@ -80,9 +82,10 @@ ptouche() {
   aide bouge
   sleep 0.3
 }
-# Each case: how the key is sent (x main row, t TAB, p keypad with its
-# virtual key), the key, the digit the column must show then.
-cas=("x 3 3" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "p 100 4" "p 96 0" "p 102 6" "p 97 1" "x 5 5")
+# Each case: how the key is sent (x main row, t TAB, p SendInput with the
+# virtual keys: 52+98 holds 4 of the main row and 2 of the keypad, and the
+# row is polled first), the key, the digit the column must show then.
+cas=("x 3 3" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "p 100 4" "p 96 0" "p 102 6" "p 97 1" "p 52+98 2" "x 5 5")
 for c in "${cas[@]}"; do
   read -r voie touche voulu <<< "$c"
   "${voie}touche" "$touche"
@@ -119,7 +122,7 @@ for efface in same zero; do
   d=$(ecart vide place-$efface "$vx" "$vy")
   echo "digit $ad placed in $al: $d pixels changed"
   [ "$d" -gt 15 ] || echec "the placed digit does not show"
-  [ "$(aide actif 8)" = 1 ] || echec "undo not enabled after placing"
+    [ "$(aide actif 8)" = 1 ] || echec "undo not enabled after placing"
   [ "$efface" = zero ] && clic "$zx" "$zy" 0.3
   xdotool mousemove "$vx" "$vy" click 1
   sleep 1
@@ -128,8 +131,21 @@ for efface in same zero; do
   echo "erased with the $efface digit: $d pixels differ from the empty cell"
   [ "$d" -lt 5 ] || echec "clicking a digit with the $efface digit did not erase it"
 done
-# A given selects its digit: the column shows it as its triangle does.
+# A press on the cell and a release on the given acts on the cell of the
+# press: the digit is placed there, the given's digit is not selected.
+triangle "$ad"
 ecranpt "$fx" "$fy"
+xdotool mousemove "$vx" "$vy" mousedown 1 mousemove $(((vx + sx) / 2)) $(((vy + sy) / 2)) \
+  mousemove "$sx" "$sy" mouseup 1
+sleep 0.4
+ecran relache
+d=$(ecart vide relache "$vx" "$vy")
+echo "press on $al, release on the given: $d pixels changed in $al"
+[ "$d" -gt 15 ] || echec "a press on a cell released elsewhere did not place the digit"
+chiffrecol relache k
+[ "$(memecol k "$ad")" = 0 ] || echec "a release on a given selected its digit"
+# A given selects its digit: the column shows it as its triangle does.
+clic "$zx" "$zy" 0.3
 xdotool mousemove "$sx" "$sy" click 1
 sleep 0.4
 ecran donnee
@@ -191,8 +207,9 @@ read -r p1x p1y <<< "${pts[0]}"
 read -r p2x p2y <<< "${pts[1]}"
 read -r p3x p3y <<< "${pts[2]}"
 # Each step: the point clicked, then the colours around points 1, 2 and 3.
-etapes=("1 red none none" "2 green red none" "3 orange green red" "3 none none none")
-for i in 0 1 2 3; do
+etapes=("1 red none none" "2 green red none" "3 orange green red" "1 red orange green"
+  "1 none none none")
+for i in 0 1 2 3 4; do
   read -r p voulu <<< "${etapes[i]}"
   eval "ecranpt \$p${p}x \$p${p}y"
   xdotool mousemove "$sx" "$sy" click 1

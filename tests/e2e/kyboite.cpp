@@ -21,10 +21,10 @@
 //                        then every point of the cell from there (R: half a
 //                        cell) and prints their mean, client coordinates
 //   kyboite place ID     prints the centre of the control ID, client pixels
-//   kyboite touche VK MS holds the virtual key VK (decimal) down for MS
-//                        milliseconds through SendInput, as a keyboard would,
-//                        sending the game a pointer move every 50 ms (each a
-//                        message after which the game polls the keyboard)
+//   kyboite touche VK MS holds the virtual keys VK (decimal, joined by +)
+//                        down for MS milliseconds through SendInput, as a
+//                        keyboard would, sending the game a pointer move every
+//                        50 ms (each a message after which it polls the keys)
 //   kyboite bouge        sends the game one pointer move
 #include <windows.h>
 // After windows.h, which it needs.
@@ -233,17 +233,29 @@ int bouge() {
   return 0;
 }
 
-int touche(int vk, int ms) {
-  INPUT e[2] = {};
-  e[0].type = e[1].type = INPUT_KEYBOARD;
-  e[0].ki.wVk = e[1].ki.wVk = static_cast<WORD>(vk);
-  e[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  if (SendInput(1, &e[0], sizeof(INPUT)) != 1) return 1;
+// The keys, given as decimal virtual keys joined by "+", go down in their
+// order and up together.
+int touche(const char *vks, int ms) {
+  std::vector<INPUT> bas, haut;
+  for (const char *p = vks; *p;) {
+    char *fin;
+    long vk = std::strtol(p, &fin, 10);
+    if (fin == p) return 2;
+    INPUT e = {};
+    e.type = INPUT_KEYBOARD;
+    e.ki.wVk = static_cast<WORD>(vk);
+    bas.push_back(e);
+    e.ki.dwFlags = KEYEVENTF_KEYUP;
+    haut.push_back(e);
+    p = *fin == '+' ? fin + 1 : fin;
+  }
+  UINT n = static_cast<UINT>(bas.size());
+  if (n == 0 || SendInput(n, bas.data(), sizeof(INPUT)) != n) return 1;
   for (int t = 0; t < ms; t += 50) {
     Sleep(50);
     bouge();
   }
-  return SendInput(1, &e[1], sizeof(INPUT)) == 1 ? 0 : 1;
+  return SendInput(n, haut.data(), sizeof(INPUT)) == n ? 0 : 1;
 }
 
 int client() {
@@ -278,8 +290,7 @@ int main(int argc, char **argv) {
   if (argc >= 3 && std::strcmp(argv[1], "cherche") == 0) return cherche(argv[2]);
   if (argc >= 4 && std::strcmp(argv[1], "moyenne") == 0) return moyenne(argc, argv);
   if (argc >= 3 && std::strcmp(argv[1], "place") == 0) return place(std::atoi(argv[2]));
-  if (argc >= 4 && std::strcmp(argv[1], "touche") == 0)
-    return touche(std::atoi(argv[2]), std::atoi(argv[3]));
+  if (argc >= 4 && std::strcmp(argv[1], "touche") == 0) return touche(argv[2], std::atoi(argv[3]));
   if (argc >= 2 && std::strcmp(argv[1], "bouge") == 0) return bouge();
   if (argc >= 2 && std::strcmp(argv[1], "aucune") == 0) return boite(0) ? 1 : 0;
   if (argc >= 3 && std::strcmp(argv[1], "actif") == 0) return controle(std::atoi(argv[2]), false);

@@ -18,7 +18,8 @@
 //                            measured on the screen to find the origin)
 //     marques X1 Y1 ... X6 Y6  another empty cell, away from the first: the
 //                            slots of its six candidate marks
-//     donnee X Y V           a given and its digit
+//     donnee X Y V           a given and its digit, not the one the empty
+//                            cell accepts
 //     point X Y              three centres of complete hexagons, apart from
 //                            one another and from the cells above (at most three)
 //     triangle D X Y         the digit triangles of the column, client pixels
@@ -79,11 +80,12 @@ short videmilieu(clagripage &g, short &d, short &r) {
   return best;
 }
 
-// The first cell after the one given, of the kind asked, at least loin
-// pixels from the cells listed.
-short autre(clagripage &g, bool fixe, const short *loin, int nb, double dist) {
+// The first cell of the kind asked (a given, else an empty cell) that does
+// not hold the digit sauf, at least dist pixels from the cells listed.
+short autre(clagripage &g, bool fixe, const short *loin, int nb, double dist, short sauf) {
   for (short n = 1; n <= g.nbcases; n++) {
     if (g.casestfixe(n) != fixe || (!fixe && !g.casestvide(n))) continue;
+    if (g.getcaseval(n) == sauf) continue;
     bool ok = true;
     for (int i = 0; i < nb && ok; i++) ok = ecart(g, n, loin[i]) >= dist;
     if (ok) return n;
@@ -168,9 +170,9 @@ int main(int argc, char **argv) {
   std::printf("vide %d %d %s %d %d\n", g.getcacentrix(a), g.getcacentry(a), licolo.adr(), d, r);
   moyenne(g, a);
   short loin[3] = {a, 0, 0};
-  short b = autre(g, false, loin, 1, 2.5 * taille);
+  short b = autre(g, false, loin, 1, 2.5 * taille, -1);
   loin[1] = b;
-  short f = autre(g, true, loin, 2, 2.5 * taille);
+  short f = autre(g, true, loin, 2, 2.5 * taille, d);
   loin[2] = f;
   if (b == 0 || f == 0) {
     std::fprintf(stderr, "no second empty cell or no given\n");
