@@ -48,9 +48,9 @@ origine "$al" "$mx" "$my" $((taille / 2)) "$ox" "$oy"
 ox0=$ox oy0=$oy
 echo "grid origin at $ox,$oy"
 
-# The centre of the red (active) arrow pixels of a screenshot in one part of
-# the client area that the screen shows: right, left, up or down; nothing
-# when there are none.
+# The centre of the arrow pixels of a screenshot in one part of the client
+# area that the screen shows (right, left, up or down), red for an active
+# arrow or grey (CCCCCC, default) for an inactive one; nothing when none.
 read -r ew eh < <(xdotool getdisplaygeometry)
 vr=$((cx + cw < ew ? cx + cw : ew)) vb=$((cy + ch < eh ? cy + ch : eh))
 fleche() {
@@ -61,15 +61,24 @@ fleche() {
     up) x=$cx y=$cy w=$((vr - cx)) h=60 ;;
     down) x=$cx y=$((vb - 80)) w=$((vr - cx)) h=80 ;;
   esac
-  convert "$shots/$1.png" -crop "${w}x$h+$x+$y" +repage txt:- | grep '#FF0000' |
+  convert "$shots/$1.png" -crop "${w}x$h+$x+$y" +repage txt:- | grep "#${3:-FF0000}" |
     sed -E 's/^([0-9]+),([0-9]+):.*/\1 \2/' |
     awk -v x="$x" -v y="$y" '{ sx += $1; sy += $2; n++ }
       END { if (n > 5) printf "%d %d\n", x + sx / n, y + sy / n }'
 }
-[ -n "$(fleche fleches right)" ] && [ -n "$(fleche fleches down)" ] ||
-  echec "the right and down arrows are not active"
-[ -z "$(fleche fleches left)" ] && [ -z "$(fleche fleches up)" ] ||
-  echec "the left or up arrow is active before any scrolling"
+for f in right down left up; do
+  rouge=$(fleche fleches $f) gris=$(fleche fleches $f CCCCCC)
+  case $f in
+    right | down) [ -n "$rouge" ] && [ -z "$gris" ] ;;
+    *) [ -z "$rouge" ] && [ -n "$gris" ] ;;
+  esac || echec "at the start the $f arrow is not as expected (red at '$rouge', grey at '$gris')"
+done
+# A click on the grey left arrow does nothing.
+read -r fx fy < <(fleche fleches left CCCCCC)
+xdotool mousemove "$fx" "$fy" click 1
+sleep 0.8
+origine "$al" "$mx" "$my" $((taille / 2)) "$ox" "$oy"
+[ "$ox $oy" = "$ox0 $oy0" ] || echec "the inactive left arrow moved the grid"
 
 # What the player sees follows the move (dx, dy) measured through the label:
 # the 80 x 80 square around the cell's former place in screenshot A (the
@@ -112,6 +121,9 @@ for c in "${cas[@]}"; do
   done
   dx=$((ox - oxa)) dy=$((oy - oya))
   suit "$vue" "$nom" $((oxa - ox)) $((oya - oy)) || echec "the picture did not move with the $f arrow"
+  # A move shorter than a cell was all that was hidden: the arrow is grey.
+  [ $((${dx#-} + ${dy#-})) -lt $taille ] && [ -n "$(fleche "$nom" "$f")" ] &&
+    echec "the $f arrow is still active with nothing left to show"
 done
 aide aucune || echec "the help about the arrows opened again"
 

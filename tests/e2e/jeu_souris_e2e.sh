@@ -199,6 +199,14 @@ for v in 0 1 2 3 4 5; do
     [ "${a2[v]}" = "${a1[v]}" ] || echec "a right click near mark 3 changed mark $((v + 1))"
   fi
 done
+# With "0" a click on an empty cell clears its marks.
+clic "$zx" "$zy" 0.3
+xdotool mousemove "$bx" "$by" click 1
+sleep 0.4
+ecran marques0
+b4=$(bleus marques0)
+echo "after a click with 0: $b4"
+[ "$b4" = "$b0" ] || echec "a click with 0 did not clear the marks"
 
 # ---- Lattice points: a click designates the hexagon around the point, drawn
 # red for the newest, green and orange for the two before; the same point
