@@ -61,10 +61,10 @@ fleche() {
     up) x=$cx y=$cy w=$((vr - cx)) h=60 ;;
     down) x=$cx y=$((vb - 80)) w=$((vr - cx)) h=80 ;;
   esac
-  convert "$shots/$1.png" -crop "${w}x$h+$x+$y" +repage txt:- | grep "#${3:-FF0000}" |
-    sed -E 's/^([0-9]+),([0-9]+):.*/\1 \2/' |
-    awk -v x="$x" -v y="$y" '{ sx += $1; sy += $2; n++ }
-      END { if (n > 5) printf "%d %d\n", x + sx / n, y + sy / n }'
+  # The bounding box of the arrow's colour, as WxH+X+Y (0x0 when none).
+  convert "$shots/$1.png" -crop "${w}x$h+$x+$y" +repage -fill black +opaque "#${3:-FF0000}" \
+    -format "%@" info: 2> /dev/null | tr 'x+' '  ' |
+    awk -v x="$x" -v y="$y" '$1 > 3 && $2 > 3 { printf "%d %d\n", x + $3 + $1 / 2, y + $4 + $2 / 2 }'
 }
 for f in right down left up; do
   rouge=$(fleche fleches $f) gris=$(fleche fleches $f CCCCCC)
@@ -130,7 +130,8 @@ aide aucune || echec "the help about the arrows opened again"
 # Drags from a lattice point seen on the screen: longer than 24 pixels
 # (|dx| + |dy|) the grid follows; 6 to 24 nothing; up to 5 the hexagon is
 # designated (red). Each case: the travel on the screen and the expected
-# move of the origin (a drag of 40 scrolls 40 / 70 of a cell: 39 or 40).
+# move of the origin, within a pixel: the offsets are kept in cells and
+# turned back into whole pixels (a drag of 40 scrolls 40 / 70 of a cell).
 for p in "${pts[@]}"; do
   read -r px py <<< "$p"
   ecranpt "$px" "$py"
@@ -138,7 +139,7 @@ for p in "${pts[@]}"; do
     [ "$sy" -lt 850 ] && break
 done
 echo "drags from the lattice point $px,$py"
-cas=("-40 0 -40 0" "0 -15 0 0" "0 -40 0 -40" "3 0 0 0")
+cas=("-40 0 -40 0" "0 -24 0 0" "6 0 0 0" "0 -40 0 -40" "20 5 20 5" "5 0 0 0")
 for c in "${cas[@]}"; do
   read -r tx ty vx vy <<< "$c"
   ecranpt "$px" "$py"
@@ -151,13 +152,14 @@ for c in "${cas[@]}"; do
   xdotool mouseup 1
   sleep 0.8
   ecran glisse
-  origine "$al" "$mx" "$my" $((taille / 2)) $((ox + vx)) $((oy + vy))
+  # Where nothing should move, the picture alone tells (below).
+  [ "$vx$vy" = 00 ] || origine "$al" "$mx" "$my" $((taille / 2)) $((ox + vx)) $((oy + vy))
   dx=$((ox - ox1)) dy=$((oy - oy1))
   vu=$(teinte glisse "$px" "$py")
   echo "drag by $tx,$ty: the grid moved by $dx,$dy; the hexagon is $vu"
   for a in "$dx $vx" "$dy $vy"; do
     read -r v w <<< "$a"
-    [ "$v" = "$w" ] || { [ "$w" -lt 0 ] && [ "$v" = $((w + 1)) ]; } ||
+    [ "$v" = "$w" ] || { [ "$w" != 0 ] && [ $((v - w)) -ge -1 ] && [ $((v - w)) -le 1 ]; } ||
       echec "a drag by $tx,$ty moved the grid by $dx,$dy"
   done
   voulu=none

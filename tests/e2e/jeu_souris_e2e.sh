@@ -56,9 +56,10 @@ done
 # The game polls the keyboard at the end of each message it handles, after
 # it has turned a pending redraw into a paint: a digit that a key selects
 # shows at the next message. Keys of the main row through xdotool, held while
-# the pointer moves, then one more message; TAB held over exactly one message (it steps once
-# per message), then one more; keypad keys through SendInput (xdotool's do
-# not arrive as keypad keys), with a message every 50 ms, then one more.
+# the pointer moves, then one more message; TAB held over exactly one message
+# (it steps once per message), then one more; keypad keys through SendInput
+# (xdotool's do not arrive as keypad keys), with a message every 50 ms, then
+# one more.
 xtouche() {
   xdotool keydown "$1"
   sleep 0.3
@@ -84,8 +85,10 @@ ptouche() {
 }
 # Each case: how the key is sent (x main row, t TAB, p SendInput with the
 # virtual keys: 52+98 holds 4 of the main row and 2 of the keypad, and the
-# row is polled first), the key, the digit the column must show then.
-cas=("x 3 3" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "p 100 4" "p 96 0" "p 102 6" "p 97 1" "p 52+98 2" "x 5 5")
+# row is polled first; 53+50 holds 5 and 2, and the lower key of a row
+# wins), the key, the digit the column must show then.
+cas=("x 3 3" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "p 100 4" "p 96 0" "p 102 6" "p 97 1"
+  "p 52+98 2" "p 53+50 2" "x 5 5")
 for c in "${cas[@]}"; do
   read -r voie touche voulu <<< "$c"
   "${voie}touche" "$touche"
@@ -95,7 +98,7 @@ for c in "${cas[@]}"; do
 done
 echo "digit keys, keypad and TAB: the column follows"
 
-# ---- Left clicks on cells. The cell's screen position from the model.
+# ---- Left clicks on cells, aimed at the model's positions.
 # Sets the current digit by its triangle.
 triangle() {
   read -r tx ty <<< "${tri[$1]}"
@@ -122,7 +125,7 @@ for efface in same zero; do
   d=$(ecart vide place-$efface "$vx" "$vy")
   echo "digit $ad placed in $al: $d pixels changed"
   [ "$d" -gt 15 ] || echec "the placed digit does not show"
-    [ "$(aide actif 8)" = 1 ] || echec "undo not enabled after placing"
+  [ "$(aide actif 8)" = 1 ] || echec "undo not enabled after placing"
   [ "$efface" = zero ] && clic "$zx" "$zy" 0.3
   xdotool mousemove "$vx" "$vy" click 1
   sleep 1
@@ -219,7 +222,8 @@ etapes=("1 red none none" "2 green red none" "3 orange green red" "1 red orange 
   "1 none none none")
 for i in 0 1 2 3 4; do
   read -r p voulu <<< "${etapes[i]}"
-  eval "ecranpt \$p${p}x \$p${p}y"
+  read -r qx qy <<< "${pts[p - 1]}"
+  ecranpt "$qx" "$qy"
   xdotool mousemove "$sx" "$sy" click 1
   sleep 0.4
   ecran hexa$i
