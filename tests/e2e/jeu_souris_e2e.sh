@@ -87,8 +87,8 @@ ptouche() {
 # virtual keys: 52+98 holds 4 of the main row and 2 of the keypad, and the
 # row is polled first; 53+50 holds 5 and 2, and the lower key of a row
 # wins), the key, the digit the column must show then.
-cas=("x 3 3" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "p 100 4" "p 96 0" "p 102 6" "p 97 1"
-  "p 52+98 2" "p 53+50 2" "x 5 5")
+cas=("x 3 3" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "x 1 1" "x 4 4" "x 2 2" "p 100 4" "p 96 0"
+  "p 102 6" "p 97 1" "p 99 3" "p 101 5" "p 98 2" "p 52+98 2" "p 53+50 2" "x 5 5")
 for c in "${cas[@]}"; do
   read -r voie touche voulu <<< "$c"
   "${voie}touche" "$touche"
