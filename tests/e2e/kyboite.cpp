@@ -163,6 +163,34 @@ bool premier(HWND w, HWND licolo, const char *voulu, RECT r, POINT &p) {
   return false;
 }
 
+// The mean of the points of the cell where the label shows the text, filled
+// from the point p of the cell: they lie within 2R of it.
+bool remplit(HWND w, HWND licolo, const char *voulu, POINT p, int rayon, double &mx, double &my) {
+  const int cote = 4 * rayon + 1;
+  std::vector<char> vu(static_cast<size_t>(cote) * cote, 0);
+  std::vector<POINT> pile = {p};
+  double sx = 0, sy = 0, k = 0;
+  while (!pile.empty()) {
+    POINT q = pile.back();
+    pile.pop_back();
+    int i = q.x - p.x + 2 * rayon, j = q.y - p.y + 2 * rayon;
+    if (i < 0 || j < 0 || i >= cote || j >= cote || vu[static_cast<size_t>(j) * cote + i]) continue;
+    vu[static_cast<size_t>(j) * cote + i] = 1;
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
+    if (texte(licolo) != voulu) continue;
+    sx += q.x;
+    sy += q.y;
+    k++;
+    pile.push_back({q.x + 1, q.y});
+    pile.push_back({q.x - 1, q.y});
+    pile.push_back({q.x, q.y + 1});
+    pile.push_back({q.x, q.y - 1});
+  }
+  mx = sx / k;
+  my = sy / k;
+  return k > 0;
+}
+
 int moyenne(const char *voulu, int rayon, const POINT *vers) {
   const int idlicolo = 27;
   HWND w = jeu();
@@ -179,33 +207,12 @@ int moyenne(const char *voulu, int rayon, const POINT *vers) {
                  vers->y + 3 * rayon};
     trouve = premier(w, c[0], voulu, pres, p);
   }
-  if (!trouve && !premier(w, c[0], voulu, r, p)) {
+  double mx, my;
+  if ((!trouve && !premier(w, c[0], voulu, r, p)) || !remplit(w, c[0], voulu, p, rayon, mx, my)) {
     std::printf("not found\n");
     return 1;
   }
-  // The points of the cell, filled from the one found: they lie within 2R
-  // of it.
-  const int cote = 4 * rayon + 1;
-  std::vector<char> vu(static_cast<size_t>(cote) * cote, 0);
-  std::vector<POINT> pile = {p};
-  double mx = 0, my = 0, k = 0;
-  while (!pile.empty()) {
-    POINT q = pile.back();
-    pile.pop_back();
-    int i = q.x - p.x + 2 * rayon, j = q.y - p.y + 2 * rayon;
-    if (i < 0 || j < 0 || i >= cote || j >= cote || vu[static_cast<size_t>(j) * cote + i]) continue;
-    vu[static_cast<size_t>(j) * cote + i] = 1;
-    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
-    if (texte(c[0]) != voulu) continue;
-    mx += q.x;
-    my += q.y;
-    k++;
-    pile.push_back({q.x + 1, q.y});
-    pile.push_back({q.x - 1, q.y});
-    pile.push_back({q.x, q.y + 1});
-    pile.push_back({q.x, q.y - 1});
-  }
-  std::printf("%.3f %.3f\n", mx / k, my / k);
+  std::printf("%.3f %.3f\n", mx, my);
   return 0;
 }
 

@@ -11,8 +11,9 @@
 //                            the column by the frame of the cell centres
 //                            widened by a cell (within a few pixels)
 //     vide X Y LABEL D R     an empty cell near the middle of the grid: its
-//                            centre, its row-and-column text, a digit it
-//                            accepts and one that a corner neighbour holds
+//                            centre, its row-and-column text (two words), a
+//                            digit it accepts and one that a corner
+//                            neighbour holds
 //     moyenne X Y            the mean of the grid points whose nearest cell
 //                            is that empty cell (compare with the same mean
 //                            measured on the screen to find the origin)
@@ -20,8 +21,8 @@
 //                            slots of its six candidate marks
 //     donnee X Y V           a given and its digit, not the one the empty
 //                            cell accepts
-//     point X Y              three centres of complete hexagons, apart from
-//                            one another and from the cells above (at most three)
+//     point X Y              up to three centres of complete hexagons, apart
+//                            from one another and from the cells above
 //     triangle D X Y         the digit triangles of the column, client pixels
 #include <cmath>
 #include <cstdio>
