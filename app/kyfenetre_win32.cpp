@@ -134,6 +134,11 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
     case WM_MOVING:
       getwinposition(window);
       return traite(window, 1);
+    case WM_KEYDOWN:
+      // Keys count while held, and are read at the end of each message: a
+      // press is a message of its own, so that a short tap between two ticks
+      // of the timer, the pointer still, is not lost.
+      return traite(window, 0);
     default:
       return DefWindowProcA(window, message, wparam, lparam);
   }

@@ -21,10 +21,15 @@ void etiquettewin(const char *text) {
   if (hbtchrono) SetWindowTextA(hbtchrono, text);
 }
 
-// A key counts while it is held down. The low bit ("pressed since the last
-// call") is not used: the system documents it as unreliable, and it also
-// counts presses made while another program had the keyboard.
-bool touchewin(int32_t key) { return (GetAsyncKeyState(key) & 0x8000) != 0; }
+// A key counts while it is held down: on the keyboard now, or in the state
+// of the game's own key messages (a short tap is over before its message is
+// read, but the message still holds it down). The low bit of the keyboard
+// state ("pressed since the last call") is not used: the system documents it
+// as unreliable, and it also counts presses made while another program had
+// the keyboard.
+bool touchewin(int32_t key) {
+  return (GetAsyncKeyState(key) & 0x8000) != 0 || (GetKeyState(key) & 0x8000) != 0;
+}
 
 void curseurwin(short index) {
   HCURSOR c = curseurdindex(index);

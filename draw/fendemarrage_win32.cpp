@@ -92,7 +92,10 @@ void clafendemarrage::fixaucentremain(HWND main) {
 
 void clafendemarrage::simplaffidem(bool show) {
   if (show && !shown) {
-    ShowWindow(hwnddem, SW_SHOW);
+    // Shown without taking the activation: the window is disabled and only
+    // informs; were it active, the keyboard would go to it, and would stay
+    // with it once hidden, instead of going to the game window.
+    ShowWindow(hwnddem, SW_SHOWNOACTIVATE);
     shown = true;
     UpdateWindow(hwnddem);
   } else if (!show && shown) {
@@ -123,7 +126,8 @@ void clafendemarrage::fixafficentrecran(bool show) {
 
 void clafendemarrage::repositionner() {
   if (!created) return;
-  SetWindowPos(hwnddem, 0, posx, posy, width, height, shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
+  SetWindowPos(hwnddem, 0, posx, posy, width, height,
+               SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 void clafendemarrage::fermer() {

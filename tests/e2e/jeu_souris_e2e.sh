@@ -56,8 +56,8 @@ done
 # The game polls the keyboard at the end of each message it handles, after
 # it has turned a pending redraw into a paint: a digit that a key selects
 # shows at the next message. Keys of the main row through xdotool, held while
-# the pointer moves, then one more message; TAB held over exactly one message
-# (it steps once per message), then one more; keypad keys through SendInput
+# the pointer moves, then one more message; TAB held over exactly one message,
+# its own press (it steps once per message), then one more; keypad keys through SendInput
 # (xdotool's do not arrive as keypad keys), with a message every 50 ms, then
 # one more.
 xtouche() {
@@ -72,7 +72,6 @@ xtouche() {
 ttouche() {
   xdotool keydown Tab
   sleep 0.3
-  aide bouge
   xdotool keyup Tab
   sleep 0.2
   aide bouge
@@ -83,11 +82,20 @@ ptouche() {
   aide bouge
   sleep 0.3
 }
-# Each case: how the key is sent (x main row, t TAB, p SendInput with the
+# A short tap with the pointer still: the key is down for a few milliseconds
+# only, no tick in between (the chronometer is off); the press itself must be
+# read. Then one message, for the redraw.
+ktouche() {
+  xdotool key "$1"
+  sleep 0.3
+  aide bouge
+  sleep 0.3
+}
+# Each case: how the key is sent (k a tap, x main row, t TAB, p SendInput with the
 # virtual keys: 52+98 holds 4 of the main row and 2 of the keypad, and the
 # row is polled first; 53+50 holds 5 and 2, and the lower key of a row
 # wins), the key, the digit the column must show then.
-cas=("x 3 3" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "x 1 1" "x 4 4" "x 2 2" "p 100 4" "p 96 0"
+cas=("k 4 4" "x 3 3" "k 0 0" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "x 1 1" "x 4 4" "x 2 2" "p 100 4" "p 96 0"
   "p 102 6" "p 97 1" "p 99 3" "p 101 5" "p 98 2" "p 52+98 2" "p 53+50 2" "x 5 5")
 for c in "${cas[@]}"; do
   read -r voie touche voulu <<< "$c"
