@@ -44,3 +44,84 @@ finjeu() {
   jeu=0
   echo "PASSED"
 }
+
+# Commands of the button column: answering boxes, the clock label, the star
+# of the grid in play and the player's digits read from screenshots.
+nomjeu=KYBE-demo-111
+# A click at (x, y) of the client area, then the pointer rests on the bare
+# panel (no tooltip there) for the seconds given.
+appuie() {
+  xdotool mousemove $((cx + $1)) $((cy + $2)) click 1 mousemove $((cx + 33)) $((cy + 150))
+  sleep "${3:-0.4}"
+}
+# Waits until a message box is open, at most 15 s.
+boiteouverte() {
+  for ((k = 0; k < 60; k++)); do
+    aide aucune || return 0
+    sleep 0.25
+  done
+  return 1
+}
+# Answers the open box with button ID after checking its caption and its
+# buttons (the ids, as "6 7 " for Yes and No); its text is left in $texte.
+repondre() {
+  local sortie
+  sortie=$(aide legende "$1") || echec "no box for $2"
+  [ "$(echo "$sortie" | head -1)" = "$nomjeu" ] || echec "$2: caption '$(echo "$sortie" | head -1)'"
+  [ "$(echo "$sortie" | sed -n 2p)" = "$3" ] || echec "$2: buttons '$(echo "$sortie" | sed -n 2p)'"
+  texte=$(echo "$sortie" | tail -n +3)
+  echo "$2: $(echo "$texte" | tr '\n' ' ')"
+}
+# The chronometer label (the second label of id 27) and its value in seconds
+# ("  9s", "1mn 05s", "1h 02mn").
+horloge() { aide textes 27 | sed -n 2p; }
+secondes() {
+  local t=${1// /} h=0 m=0 s=0
+  [[ $t =~ ^([0-9]+)h([0-9]+)mn$ ]] && h=${BASH_REMATCH[1]} m=${BASH_REMATCH[2]}
+  [[ $t =~ ^([0-9]+)mn([0-9]+)s$ ]] && m=${BASH_REMATCH[1]} s=${BASH_REMATCH[2]}
+  [[ $t =~ ^([0-9]+)s$ ]] && s=${BASH_REMATCH[1]}
+  echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
+}
+# Waits until the column's panel is drawn with the star of the grid in play
+# and the start-up window is hidden, and keeps that screenshot.
+dessine() {
+  for ((k = 0; k < 40; k++)); do
+    ecran "$1"
+    [ "$(pixel "$1" $((cx + 33)) $((cy + 130)))" = 00FFFF ] && [ "$(etoile "$1")" != none ] &&
+      aide demarrage && return 0
+    sleep 0.25
+  done
+  return 1
+}
+# Differing pixels of the client area (width w, height h) between two shots,
+# the chronometer label left out (it runs).
+ecartsauflabel() {
+  local c
+  for c in "$1" "$2"; do
+    convert "$shots/$c.png" -crop "${w}x$h+$cx+$cy" +repage -fill black \
+      -draw "rectangle 30,375 80,390" "$scratch/$c.png"
+  done
+  compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+# Differing pixels of the client rectangle (x, y, w, h) between two shots.
+ecartzone() {
+  local zone="$5x$6+$((cx + $3))+$((cy + $4))"
+  convert "$shots/$1.png" -crop "$zone" +repage "$scratch/a.png"
+  convert "$shots/$2.png" -crop "$zone" +repage "$scratch/b.png"
+  compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1 | cut -d' ' -f1
+}
+# Pixels of the client rectangle (x, y, w, h) of a shot with colour RRGGBB,
+# one "x y" line each in client coordinates.
+couleurzone() {
+  convert "$shots/$1.png" -crop "$4x$5+$((cx + $2))+$((cy + $3))" +repage txt:- |
+    awk -v c="#$6" -v x0="$2" -v y0="$3" -F'[,: ]+' \
+      'index($0, c) { print $1 + x0, $2 + y0 }'
+}
+# The client row of the star beside the grid buttons: the middle of the
+# pixels that are not cyan right of the buttons (x 71 to 77, inside the border and below the
+# language button).
+etoile() {
+  convert "$shots/$1.png" -crop "7x104+$((cx + 71))+$((cy + 41))" +repage txt:- |
+    awk -F'[,: ]+' 'NR > 1 && !index($0, "#00FFFF") { s += $2; n++ }
+      END { if (n) print int(s / n) + 41; else print "none" }'
+}
