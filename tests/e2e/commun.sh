@@ -125,3 +125,44 @@ etoile() {
     awk -F'[,: ]+' 'NR > 1 && !index($0, "#00FFFF") { s += $2; n++ }
       END { if (n) print int(s / n) + 41; else print "none" }'
 }
+# Keeps a screenshot of a settled screen: two shots 0.2 s apart that are the
+# same (the X screen may lag behind Wine's windows), at most 4 s.
+stable() {
+  ecran "$1"
+  for ((k = 0; k < 20; k++)); do
+    sleep 0.2
+    ecran "$1-b"
+    [ "$(compare -metric AE "$shots/$1.png" "$shots/$1-b.png" null: 2>&1 | cut -d' ' -f1)" = 0 ] &&
+      rm -f "$shots/$1-b.png" && return 0
+    mv "$shots/$1-b.png" "$shots/$1.png"
+  done
+  return 1
+}
+# The settings file as the game writes it: the title, its comment line, the
+# keys in sorted order, the grids' states and times, then the kept lines of
+# the player, for a window at (750, 30). $1: gri, $2: tca, $3: the state of
+# grid 1, then the seconds of the clocks of grids 1 to 5 (none written at
+# 0); the build date in $date.
+reglages() {
+  printf '***-%s-***\r\n' "$nomjeu"
+  printf '// R\351glages du jeu, \351crits \340 chaque enregistrement. '
+  printf 'Settings of the game, written at every save.\r\n'
+  printf 'chro=1\r\ncmpd=%s\r\ncviz=0\r\ngri=%s\r\nleft=750\r\nlng=2\r\n' "$date" "$1"
+  printf 'tca=%s\r\ntop=30\r\nvcr=3\r\nver=3.6\r\n' "$2"
+  local e=$3 n lettres=ABCDEFGHIJKLMNOPQRSTUVWXYZ
+  shift 3
+  for ((i = 0; i * 60 < ${#e}; i++)); do printf 'gv1:%s=%s\r\n' "${lettres:i:1}" "${e:i*60:60}"; done
+  for ((n = 1; n <= 5; n++)); do
+    [ "$1" -gt 0 ] && printf 'tps%d=%d\r\n' "$n" "$1"
+    shift
+  done
+  printf 'usr=note du joueur\r\n'
+}
+# The build date that the game writes: the one compilation date in the
+# program file ("Dec 19 2026"), as yyyymmdd.
+datecompil() {
+  local dates
+  mapfile -t dates < <(strings "$1" |
+    grep -oE '^(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 0-9][0-9] [0-9]{4}$' | sort -u)
+  [ "${#dates[@]}" -eq 1 ] && LC_ALL=C date -d "${dates[0]}" +%Y%m%d
+}

@@ -152,7 +152,15 @@ dessine retour || echec "the grid is not drawn after the rules"
 # grid by a few pixels: the player's digits are compared by their magenta
 # pixels.
 magentas() { couleurzone "$1" 90 0 $((cw - 90)) "$ch" FF00FF | wc -l; }
-n0=$(magentas plein) n1=$(magentas efface) n2=$(magentas retour)
+# The screen may still show the start-up window over the grid for a moment
+# after Wine has hidden it: up to 4 s for the picture to settle.
+n0=$(magentas plein) n1=$(magentas efface)
+for ((k = 0; k < 20; k++)); do
+  n2=$(magentas retour)
+  [ "$n2" = "$n1" ] && break
+  sleep 0.2
+  ecran retour
+done
 echo "magenta pixels: $n0 at start, $n1 after the move, $n2 after the rules"
 [ "$n1" -lt "$n0" ] || echec "the move did not erase a digit"
 [ "$n2" = "$n1" ] || echec "the move is lost after the rules"
