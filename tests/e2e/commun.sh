@@ -121,4 +121,125 @@ teinte() {
     [ "$haut" -ge 5 ] && [ "$bas" -ge 5 ] && { echo "$nom"; return; }
   done
   echo none
+
+# Commands of the button column: answering boxes, the clock label, the star
+# of the grid in play and the player's digits read from screenshots.
+nomjeu=KYBE-demo-111
+# A click at (x, y) of the client area, then the pointer rests on the bare
+# panel (no tooltip there) for the seconds given.
+appuie() {
+  xdotool mousemove $((cx + $1)) $((cy + $2)) click 1 mousemove $((cx + 33)) $((cy + 150))
+  sleep "${3:-0.4}"
+}
+# Waits until a message box is open, at most 15 s.
+boiteouverte() {
+  for ((k = 0; k < 60; k++)); do
+    aide aucune || return 0
+    sleep 0.25
+  done
+  return 1
+}
+# Answers the open box with button ID after checking its caption and its
+# buttons (the ids, as "6 7 " for Yes and No); its text is left in $texte.
+repondre() {
+  local sortie
+  sortie=$(aide legende "$1") || echec "no box for $2"
+  [ "$(echo "$sortie" | head -1)" = "$nomjeu" ] || echec "$2: caption '$(echo "$sortie" | head -1)'"
+  [ "$(echo "$sortie" | sed -n 2p)" = "$3" ] || echec "$2: buttons '$(echo "$sortie" | sed -n 2p)'"
+  texte=$(echo "$sortie" | tail -n +3)
+  echo "$2: $(echo "$texte" | tr '\n' ' ')"
+}
+# The chronometer label (the second label of id 27) and its value in seconds
+# ("  9s", "1mn 05s", "1h 02mn").
+horloge() { aide textes 27 | sed -n 2p; }
+secondes() {
+  local t=${1// /} h=0 m=0 s=0
+  [[ $t =~ ^([0-9]+)h([0-9]+)mn$ ]] && h=${BASH_REMATCH[1]} m=${BASH_REMATCH[2]}
+  [[ $t =~ ^([0-9]+)mn([0-9]+)s$ ]] && m=${BASH_REMATCH[1]} s=${BASH_REMATCH[2]}
+  [[ $t =~ ^([0-9]+)s$ ]] && s=${BASH_REMATCH[1]}
+  echo $((10#$h * 3600 + 10#$m * 60 + 10#$s))
+}
+# Waits until the column's panel is drawn with the star of the grid in play
+# and the start-up window is hidden, and keeps that screenshot.
+dessine() {
+  for ((k = 0; k < 40; k++)); do
+    ecran "$1"
+    [ "$(pixel "$1" $((cx + 33)) $((cy + 130)))" = 00FFFF ] && [ "$(etoile "$1")" != none ] &&
+      aide demarrage && return 0
+    sleep 0.25
+  done
+  return 1
+}
+# Differing pixels of the client area (width w, height h) between two shots,
+# the chronometer label left out (it runs).
+ecartsauflabel() {
+  local c
+  for c in "$1" "$2"; do
+    convert "$shots/$c.png" -crop "${w}x$h+$cx+$cy" +repage -fill black \
+      -draw "rectangle 30,375 80,390" "$scratch/$c.png"
+  done
+  compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+# Differing pixels of the client rectangle (x, y, w, h) between two shots.
+ecartzone() {
+  local zone="$5x$6+$((cx + $3))+$((cy + $4))"
+  convert "$shots/$1.png" -crop "$zone" +repage "$scratch/a.png"
+  convert "$shots/$2.png" -crop "$zone" +repage "$scratch/b.png"
+  compare -metric AE "$scratch/a.png" "$scratch/b.png" null: 2>&1 | cut -d' ' -f1
+}
+# Pixels of the client rectangle (x, y, w, h) of a shot with colour RRGGBB,
+# one "x y" line each in client coordinates.
+couleurzone() {
+  convert "$shots/$1.png" -crop "$4x$5+$((cx + $2))+$((cy + $3))" +repage txt:- |
+    awk -v c="#$6" -v x0="$2" -v y0="$3" -F'[,: ]+' \
+      'index($0, c) { print $1 + x0, $2 + y0 }'
+}
+# The client row of the star beside the grid buttons: the middle of the
+# pixels that are not cyan right of the buttons (x 71 to 77, inside the border and below the
+# language button).
+etoile() {
+  convert "$shots/$1.png" -crop "7x104+$((cx + 71))+$((cy + 41))" +repage txt:- |
+    awk -F'[,: ]+' 'NR > 1 && !index($0, "#00FFFF") { s += $2; n++ }
+      END { if (n) print int(s / n) + 41; else print "none" }'
+}
+# Keeps a screenshot of a settled screen: two shots 0.2 s apart that are the
+# same (the X screen may lag behind Wine's windows), at most 4 s.
+stable() {
+  ecran "$1"
+  for ((k = 0; k < 20; k++)); do
+    sleep 0.2
+    ecran "$1-b"
+    [ "$(compare -metric AE "$shots/$1.png" "$shots/$1-b.png" null: 2>&1 | cut -d' ' -f1)" = 0 ] &&
+      rm -f "$shots/$1-b.png" && return 0
+    mv "$shots/$1-b.png" "$shots/$1.png"
+  done
+  return 1
+}
+# The settings file as the game writes it: the title, its comment line, the
+# keys in sorted order, the grids' states and times, then the kept lines of
+# the player, for a window at (750, 30). $1: gri, $2: tca, $3: the state of
+# grid 1, then the seconds of the clocks of grids 1 to 5 (none written at
+# 0); the build date in $date.
+reglages() {
+  printf '***-%s-***\r\n' "$nomjeu"
+  printf '// R\351glages du jeu, \351crits \340 chaque enregistrement. '
+  printf 'Settings of the game, written at every save.\r\n'
+  printf 'chro=1\r\ncmpd=%s\r\ncviz=0\r\ngri=%s\r\nleft=750\r\nlng=2\r\n' "$date" "$1"
+  printf 'tca=%s\r\ntop=30\r\nvcr=3\r\nver=3.6\r\n' "$2"
+  local e=$3 n lettres=ABCDEFGHIJKLMNOPQRSTUVWXYZ
+  shift 3
+  for ((i = 0; i * 60 < ${#e}; i++)); do printf 'gv1:%s=%s\r\n' "${lettres:i:1}" "${e:i*60:60}"; done
+  for ((n = 1; n <= 5; n++)); do
+    [ "$1" -gt 0 ] && printf 'tps%d=%d\r\n' "$n" "$1"
+    shift
+  done
+  printf 'usr=note du joueur\r\n'
+}
+# The build date that the game writes: the one compilation date in the
+# program file ("Dec 19 2026"), as yyyymmdd.
+datecompil() {
+  local dates
+  mapfile -t dates < <(strings "$1" |
+    grep -oE '^(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 0-9][0-9] [0-9]{4}$' | sort -u)
+  [ "${#dates[@]}" -eq 1 ] && LC_ALL=C date -d "${dates[0]}" +%Y%m%d
 }

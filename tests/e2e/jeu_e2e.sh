@@ -102,7 +102,8 @@ q=$(aide reponse 6) || echec "no save question"
 echo "save question: $q"
 sleep 0.5
 ls ./*.TXT > /dev/null 2>&1 || echec "Save did not write the settings file"
-grep -q "gri=1" ./*.TXT || echec "the settings file lacks the grid in play"
+# The whole line, with its CR LF end: "gri=1" alone would also match gri=10.
+grep -qx $'gri=1\r' KYBE-demo-111.TXT || echec "the settings file lacks the line gri=1"
 aide aucune || echec "a message box is still open"
 
 # Exit asks: No keeps the game, Yes ends the program.

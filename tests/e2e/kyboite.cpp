@@ -33,6 +33,14 @@
 //                        keyboard would, sending the game a pointer move every
 //                        50 ms (each a message after which it polls the keys)
 //   kyboite bouge        sends the game one pointer move
+//   kyboite forme        prints the bounding box of the window's shape and a
+//                        checksum of its rectangles, or "none" without shape
+//   kyboite reduite      prints IsIconic and the show state of the window's
+//                        placement (GetWindowPlacement)
+//   kyboite restaure     restores the game window (ShowWindow SW_RESTORE)
+//   kyboite actifs ID... prints on one line 1 or 0 for each control ID:
+//                        enabled or not ("none" for a missing one)
+//   kyboite visibles ID... the same for visible or not
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
@@ -341,6 +349,57 @@ int bulle() {
   return 0;
 }
 
+int forme() {
+  HWND w = jeu();
+  if (!w) return 1;
+  HRGN r = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(w, r) == ERROR) {
+    DeleteObject(r);
+    std::printf("none\n");
+    return 0;
+  }
+  RECT b;
+  GetRgnBox(r, &b);
+  DWORD n = GetRegionData(r, 0, nullptr);
+  std::vector<char> donnees(n);
+  GetRegionData(r, n, reinterpret_cast<RGNDATA *>(donnees.data()));
+  DeleteObject(r);
+  // FNV-1a over the rectangles: two shapes with the same box still differ.
+  unsigned long h = 2166136261UL;
+  for (char c : donnees) h = ((h ^ static_cast<unsigned char>(c)) * 16777619UL) & 0xFFFFFFFFUL;
+  std::printf("%ld %ld %ld %ld %08lx\n", b.left, b.top, b.right, b.bottom, h);
+  return 0;
+}
+
+int reduite() {
+  HWND w = jeu();
+  if (!w) return 1;
+  WINDOWPLACEMENT p = {};
+  p.length = sizeof p;
+  GetWindowPlacement(w, &p);
+  std::printf("%d %u\n", IsIconic(w) ? 1 : 0, p.showCmd);
+  return 0;
+}
+
+int restaure() {
+  HWND w = jeu();
+  if (!w) return 1;
+  ShowWindow(w, SW_RESTORE);
+  return 0;
+}
+
+int actifs(int argc, char **argv, bool visible) {
+  HWND w = jeu();
+  if (!w) return 1;
+  for (int i = 2; i < argc; i++) {
+    HWND c = GetDlgItem(w, std::atoi(argv[i]));
+    bool oui = c && (visible ? IsWindowVisible(c) : IsWindowEnabled(c));
+    std::printf(i > 2 ? " %s" : "%s", !c ? "none" : oui ? "1" : "0");
+  }
+  std::printf("\n");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -364,9 +423,15 @@ int main(int argc, char **argv) {
     HWND d = FindWindowA("DEMFEN", nullptr);
     return d && IsWindowVisible(d) ? 1 : 0;
   }
+  if (argc >= 2 && std::strcmp(argv[1], "forme") == 0) return forme();
+  if (argc >= 2 && std::strcmp(argv[1], "reduite") == 0) return reduite();
+  if (argc >= 2 && std::strcmp(argv[1], "restaure") == 0) return restaure();
+  if (argc >= 3 && std::strcmp(argv[1], "actifs") == 0) return actifs(argc, argv, false);
+  if (argc >= 3 && std::strcmp(argv[1], "visibles") == 0) return actifs(argc, argv, true);
   std::fprintf(stderr,
                "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage | "
                "processus N | legende ID | textes ID | cherche T | repeint | boites | bulle\n"
-               "       kyboite moyenne T R [X Y] | place ID | touche VK MS | bouge\n");
+               "       kyboite moyenne T R [X Y] | place ID | touche VK MS | bouge\n"
+               "       kyboite forme | reduite | restaure | actifs ID... | visibles ID...\n");
   return 2;
 }
