@@ -121,6 +121,7 @@ teinte() {
     [ "$haut" -ge 5 ] && [ "$bas" -ge 5 ] && { echo "$nom"; return; }
   done
   echo none
+}
 
 # Commands of the button column: answering boxes, the clock label, the star
 # of the grid in play and the player's digits read from screenshots.
@@ -220,7 +221,7 @@ stable() {
 # the player, for a window at (750, 30). $1: gri, $2: tca, $3: the state of
 # grid 1, then the seconds of the clocks of grids 1 to 5 (none written at
 # 0); the build date in $date.
-reglages() {
+reglagesattendus() {
   printf '***-%s-***\r\n' "$nomjeu"
   printf '// R\351glages du jeu, \351crits \340 chaque enregistrement. '
   printf 'Settings of the game, written at every save.\r\n'

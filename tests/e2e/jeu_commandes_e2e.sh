@@ -20,7 +20,7 @@ date=$(datecompil KYBE-demo111.exe) || echec "the program holds no single build 
 # The prepared file: the same form, but a line "user=" that the next save
 # drops, and no gv lines for grids 2 to 5.
 {
-  reglages 1 40 "$etat" 100 7 0 0 0
+  reglagesattendus 1 40 "$etat" 100 7 0 0 0
   printf 'user=perdu\r\n'
 } > "$fichier"
 cp "$fichier" prepare.txt
@@ -72,7 +72,7 @@ secs=(0 $(secondes "$(horloge)"))
 repondre 6 "save, Yes" "6 7 "
 [ "$texte" = "Save the grid in play and the times of all grids?" ] || echec "the save question"
 sleep 0.3
-reglages 1 40 "$etat" "${secs[1]}" 7 0 0 0 > attendu.txt
+reglagesattendus 1 40 "$etat" "${secs[1]}" 7 0 0 0 > attendu.txt
 tr -d '\r' < "$fichier" | grep -E '^(gri|tca|tps)' | tr '\n' ' '
 echo
 if ! cmp -s "$fichier" attendu.txt; then

@@ -20,7 +20,7 @@ date=$(datecompil KYBE-demo111.exe) || echec "the program holds no single build 
 # The prepared file: the same form, but a line "user=" that the next save
 # drops, and no gv lines for grids 2 to 5.
 {
-  reglages 1 40 "$etat" 100 7 0 0 0
+  reglagesattendus 1 40 "$etat" 100 7 0 0 0
   printf 'user=perdu\r\n'
 } > "$fichier"
 
@@ -125,7 +125,7 @@ sleep 0.4
 secs[1]=$(secondes "$(horloge)")
 repondre 6 "save, Yes" "6 7 "
 sleep 0.3
-reglages 1 40 "$etat" "${secs[1]}" "${secs[2]}" "${secs[3]}" "${secs[4]}" "${secs[5]}" > attendu.txt
+reglagesattendus 1 40 "$etat" "${secs[1]}" "${secs[2]}" "${secs[3]}" "${secs[4]}" "${secs[5]}" > attendu.txt
 tr -d '\r' < "$fichier" | grep -E '^(gri|tca|tps)' | tr '\n' ' '
 echo
 if ! cmp -s "$fichier" attendu.txt; then
