@@ -115,8 +115,9 @@ void lisfichier() {
   cavipozerini = !valeurvide(p, "cviz") && valeurlarge(p, "cviz") != 0;
   avechrono = valeurvide(p, "chro") || valeurlarge(p, "chro") != 0;
   liguser.clear();
-  for (short k = 1; k <= p.effectif(); k++)
-    if (lignusager(p.adr(k))) liguser.padd(p.adr(k));
+  lichaky::accrocheur usager(liguser);
+  for (const lichaky::lxnoeud *l = p.head; l; l = l->next)
+    if (lignusager(l->text)) usager.padd(l->text);
   int64_t tca = valeurlarge(p, "tca");
   if (tca > 0 && tca != taillechoisie)
     taillechoisie = taillenviron(tca > 1000 ? 1000 : int32_t(tca));
@@ -127,12 +128,11 @@ void lisfichier() {
     litancien(p);
 }
 
-// One gv line per piece of 60 characters of entry n, then its tps line. The
-// pieces are lettered A to Z, the letters that reading looks for; a text too
-// long for them (longer than any grid's state) stops at Z.
-void ecrisgrille(paraliky &l, short n) {
-  const char *etat = valuseram.adr(n);
-  size_t reste = etat ? std::strlen(etat) : 0;
+// One gv line per piece of 60 characters of the state of grid n, then its
+// tps line. The pieces are lettered A to Z, the letters that reading looks
+// for; a text too long for them (longer than any grid's state) stops at Z.
+void ecrisgrille(paraliky &l, int n, const char *etat) {
+  size_t reste = std::strlen(etat);
   gstring ligne;
   for (short k = 0; reste > 0 && k < 26; k++) {
     size_t prise = reste < size_t(longueurgv) ? reste : size_t(longueurgv);
@@ -202,7 +202,8 @@ void ecriparamusernew() {
   l.setparam("cmpd", compidate);
   l.setival("chro", avechrono);
   l.setival("cviz", cavipozerini);
-  for (short n = 1; n <= valuseram.effectif(); n++) ecrisgrille(l, n);
+  int n = 1;
+  for (const lichaky::lxnoeud *p = valuseram.head; p; p = p->next) ecrisgrille(l, n++, p->text);
   if (liguser.notempty()) l.mergekeep(liguser);
   l.copycreafile(fidemopara.adr());
 }
