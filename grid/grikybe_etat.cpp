@@ -102,6 +102,7 @@ void clagrikybe::getactudata(short mode, gstring *out) const {
 void clagrikybe::setactudatabis(const char *text) {
   fautunetabledescases();
   listepossuval.clear();
+  lichaky::accrocheur entrees(listepossuval);
   bool coherent = true;
   lecteuretat lecteur(text);
   gstring entree;
@@ -116,7 +117,7 @@ void clagrikybe::setactudatabis(const char *text) {
     if (c >= 'A' && c <= 'F') {
       short v = static_cast<short>(c - 64);
       if (!cas.fixe) {
-        listepossuval.padd(entree.setxdiese("v,#,#", k, v));
+        entrees.padd(entree.setxdiese("v,#,#", k, v));
         cas.valeur = v;
       } else if (v != cas.valeur) {
         coherent = false;
@@ -131,7 +132,7 @@ void clagrikybe::setactudatabis(const char *text) {
       short m = static_cast<short>((c2 - '0') * 8 + (c - '0'));
       if (!cas.fixe) cas.valeur = 0;
       cas.possuser = m;
-      listepossuval.padd(entree.setxdiese("p,#,#", k, m));
+      entrees.padd(entree.setxdiese("p,#,#", k, m));
     } else {
       // "G", and any character outside the token set read as "G".
       if (!cas.fixe) cas.valeur = 0;
