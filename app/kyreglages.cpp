@@ -81,11 +81,21 @@ void litgrille(const paraliky &p, short n, gstring &etat) {
   }
 }
 
+// Stores a state text read from the file in the form the state reader takes
+// it (which reads as the text itself in every grid), cut to what the gv lines
+// hold. That form holds no blank, which a line of the file could lose at its
+// start or end: every save writes back what was read.
+void memoetatlu(short n, gstring &etat) {
+  if (etat.len() > piecesgv * longueurgv) etat.adr()[piecesgv * longueurgv] = 0;
+  clagrikybe::etatcompris(etat);
+  memogrilluser(n, etat.adr());
+}
+
 void lisetats(const paraliky &p) {
   gstring etat, code;
   for (short n = 1; n <= grillesdufichier(); n++) {
     litgrille(p, n, etat);
-    memogrilluser(n, etat.adr());
+    memoetatlu(n, etat);
     code.set("tps", vi(n));
     int64_t s = valeurlarge(p, code.adr());
     resolutime[n].clear();
@@ -99,7 +109,7 @@ void litancien(const paraliky &p) {
   char *premier = heapdepilemot(etat.adr());
   deletechaine(premier);
   translatold(etat);
-  memogrilluser(grillenjeu, etat.adr());
+  memoetatlu(grillenjeu, etat);
 }
 
 void lisfichier() {
@@ -134,7 +144,7 @@ void lisfichier() {
 void ecrisgrille(paraliky &l, int n, const char *etat) {
   size_t reste = std::strlen(etat);
   gstring ligne;
-  for (short k = 0; reste > 0 && k < 26; k++) {
+  for (short k = 0; reste > 0 && k < piecesgv; k++) {
     size_t prise = reste < size_t(longueurgv) ? reste : size_t(longueurgv);
     char lettre[2] = {char('A' + k), 0};
     ligne.set("gv", vi(n), ":");

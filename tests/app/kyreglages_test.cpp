@@ -297,4 +297,71 @@ TEST_F(Reglages, HundredThousandLines) {
   EXPECT_TRUE(lirefichier(fichier) == attendu);
 }
 
+// Hand-edited states with blanks and characters outside the tokens in their
+// pieces: the read stores each state in the form the state reader takes it,
+// so that a save and a second read give the same states and a second save
+// the same file. Under the old reading, the blanks that a new cut into
+// pieces of 60 put at a piece's end or start were lost at the second read,
+// and every later token moved by one.
+TEST_F(Reglages, StatesReadBackAsThemselves) {
+  const std::string g59(59, 'B');
+  struct cas {
+    const char *nom;
+    std::vector<std::string> lignes;
+    short grille;
+    std::string compris;
+  };
+  const cas table[] = {
+      {"blank at the end of a piece",
+       {"ver=3.6", "gv1:A=" + g59 + " ", "gv1:B=C D" + std::string(57, 'E')},
+       1,
+       g59 + "CGD" + std::string(57, 'E')},
+      {"blank at the start of a piece",
+       {"ver=3.6", "gv2:A=" + std::string(58, 'A'), "gv2:B= B C" + std::string(20, 'D')},
+       2,
+       std::string(58, 'A') + "BGC" + std::string(20, 'D')},
+      {"blanks in the middle of pieces",
+       {"ver=3.6", "gv3:A=AB CD", "gv3:B=" + std::string(55, 'E') + " FFFF", "gv3:C=1 2"},
+       3,
+       "ABGCD" + std::string(55, 'E') + "GFFFF1G2"},
+      {"lower-case letters",
+       {"ver=3.6", "gv1:A=abcdefghk", "gv1:B=xyz h12"},
+       1,
+       "ABCDEFGHKGGGGH12"},
+      {"bytes of 128 and above",
+       {"ver=3.6",
+        "gv4:A=\xe9\xe0"
+        "A\xff\x80 ",
+        "gv4:B=\xa0G"},
+       4,
+       "GGAGGGG"},
+      {"digits and signs outside the tokens", {"ver=3.6", "gv5:A=1289=,:\t;7"}, 5, "12GGGGGGG7"},
+      {"too long for the letters",
+       {"ver=3.6", "gv1:A=" + std::string(2000, 'K')},
+       1,
+       std::string(piecesgv * longueurgv, 'K')},
+      {"old format", {"ver=1", "gri=2,12 3a0x"}, 2, "ABGCAGG"},
+  };
+  for (const cas &c : table) {
+    remetjeu();
+    grilledef("X");
+    composenomaffi();
+    fixefidemopara();
+    std::string s;
+    for (const std::string &l : c.lignes) s += l + "\r\n";
+    ecrirefichier(fichier, s);
+    getparamuser();
+    ASSERT_GE(valuseram.effectif(), c.grille) << c.nom;
+    EXPECT_EQ(std::string(valuseram.adr(c.grille)), c.compris) << c.nom;
+    std::vector<std::string> lus = tous(valuseram);
+    lus.resize(size_t(grinombre));  // the old format holds one grid; the others read as empty
+    ecriparamusernew();
+    std::string premier = lirefichier(fichier);
+    getparamuser();
+    EXPECT_TRUE(tous(valuseram) == lus) << c.nom;
+    ecriparamusernew();
+    EXPECT_EQ(lirefichier(fichier), premier) << c.nom;
+  }
+}
+
 }  // namespace
