@@ -86,7 +86,7 @@ void litgrille(const paraliky &p, short n, gstring &etat) {
 // hold. That form holds no blank, which a line of the file could lose at its
 // start or end: every save writes back what was read.
 void memoetatlu(short n, gstring &etat) {
-  if (etat.len() > piecesgv * longueurgv) etat.adr()[piecesgv * longueurgv] = 0;
+  etat.setmid(etat.adr(), 1, piecesgv * longueurgv);
   clagrikybe::etatcompris(etat);
   memogrilluser(n, etat.adr());
 }
