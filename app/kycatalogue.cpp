@@ -58,7 +58,10 @@ void nomjouable(gstring &out, short n) {
 
 }  // namespace
 
-void itemsdeligne(const char *line, lichaky &items) {
+namespace {
+
+// The items of one line appended through fin.
+void itemsde(const char *line, lichaky::accrocheur &fin) {
   gstring reste, champ, note, item;
   reste.set(line);
   note.clear();
@@ -70,9 +73,21 @@ void itemsdeligne(const char *line, lichaky &items) {
       else
         note.set(champ.adr());
     } else if (champ.adr()[0] != '#') {
-      items.padd(item.set(champ.adr(), note.adr()));
+      fin.padd(item.set(champ.adr(), note.adr()));
     }
   }
+}
+
+}  // namespace
+
+void itemsdeligne(const char *line, lichaky &items) {
+  lichaky::accrocheur fin(items);
+  itemsde(line, fin);
+}
+
+void itemsdelignes(const lichaky &lines, lichaky &items) {
+  lichaky::accrocheur fin(items);
+  for (const lichaky::lxnoeud *l = lines.head; l; l = l->next) itemsde(l->text, fin);
 }
 
 bool grilledef(const char *name) {
@@ -95,7 +110,7 @@ void grilleload(short page, const char *name) {
     clagripage &g = grilleram[page];
     g.liitems.clear();
     g.setnom(name);
-    for (short k = 1; k <= ligridef.effectif(); k++) itemsdeligne(ligridef.adr(k), g.liitems);
+    itemsdelignes(ligridef, g.liitems);
     g.metgrillenhexa();
     if (nigridef > 0) g.setnidem(nigridef);
     g.fautunetabledescases();

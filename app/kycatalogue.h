@@ -51,6 +51,8 @@ void nomgrinit();
 // The definition items of one deciphered line, by the item rules, appended
 // to items.
 void itemsdeligne(const char *line, lichaky &items);
+// The same for every line of lines, in order.
+void itemsdelignes(const lichaky &lines, lichaky &items);
 // Loads the named catalogue grid into page page; a name outside the
 // catalogue leaves the page as it was.
 void grilleload(short page, const char *name);

@@ -81,11 +81,21 @@ void litgrille(const paraliky &p, short n, gstring &etat) {
   }
 }
 
+// Stores a state text read from the file in the form the state reader takes
+// it (which reads as the text itself in every grid), cut to what the gv lines
+// hold. That form holds no blank, which a line of the file could lose at its
+// start or end: every save writes back what was read.
+void memoetatlu(short n, gstring &etat) {
+  etat.setmid(etat.adr(), 1, piecesgv * longueurgv);
+  clagrikybe::etatcompris(etat);
+  memogrilluser(n, etat.adr());
+}
+
 void lisetats(const paraliky &p) {
   gstring etat, code;
   for (short n = 1; n <= grillesdufichier(); n++) {
     litgrille(p, n, etat);
-    memogrilluser(n, etat.adr());
+    memoetatlu(n, etat);
     code.set("tps", vi(n));
     int64_t s = valeurlarge(p, code.adr());
     resolutime[n].clear();
@@ -99,7 +109,7 @@ void litancien(const paraliky &p) {
   char *premier = heapdepilemot(etat.adr());
   deletechaine(premier);
   translatold(etat);
-  memogrilluser(grillenjeu, etat.adr());
+  memoetatlu(grillenjeu, etat);
 }
 
 void lisfichier() {
@@ -115,8 +125,9 @@ void lisfichier() {
   cavipozerini = !valeurvide(p, "cviz") && valeurlarge(p, "cviz") != 0;
   avechrono = valeurvide(p, "chro") || valeurlarge(p, "chro") != 0;
   liguser.clear();
-  for (short k = 1; k <= p.effectif(); k++)
-    if (lignusager(p.adr(k))) liguser.padd(p.adr(k));
+  lichaky::accrocheur usager(liguser);
+  for (const lichaky::lxnoeud *l = p.head; l; l = l->next)
+    if (lignusager(l->text)) usager.padd(l->text);
   int64_t tca = valeurlarge(p, "tca");
   if (tca > 0 && tca != taillechoisie)
     taillechoisie = taillenviron(tca > 1000 ? 1000 : int32_t(tca));
@@ -127,14 +138,13 @@ void lisfichier() {
     litancien(p);
 }
 
-// One gv line per piece of 60 characters of entry n, then its tps line. The
-// pieces are lettered A to Z, the letters that reading looks for; a text too
-// long for them (longer than any grid's state) stops at Z.
-void ecrisgrille(paraliky &l, short n) {
-  const char *etat = valuseram.adr(n);
-  size_t reste = etat ? std::strlen(etat) : 0;
+// One gv line per piece of 60 characters of the state of grid n, then its
+// tps line. The pieces are lettered A to Z, the letters that reading looks
+// for; a text too long for them (longer than any grid's state) stops at Z.
+void ecrisgrille(paraliky &l, int n, const char *etat) {
+  size_t reste = std::strlen(etat);
   gstring ligne;
-  for (short k = 0; reste > 0 && k < 26; k++) {
+  for (short k = 0; reste > 0 && k < piecesgv; k++) {
     size_t prise = reste < size_t(longueurgv) ? reste : size_t(longueurgv);
     char lettre[2] = {char('A' + k), 0};
     ligne.set("gv", vi(n), ":");
@@ -202,7 +212,8 @@ void ecriparamusernew() {
   l.setparam("cmpd", compidate);
   l.setival("chro", avechrono);
   l.setival("cviz", cavipozerini);
-  for (short n = 1; n <= valuseram.effectif(); n++) ecrisgrille(l, n);
+  int n = 1;
+  for (const lichaky::lxnoeud *p = valuseram.head; p; p = p->next) ecrisgrille(l, n++, p->text);
   if (liguser.notempty()) l.mergekeep(liguser);
   l.copycreafile(fidemopara.adr());
 }

@@ -34,8 +34,10 @@ extern char flechokdroite, flechokgauche, flechokhaut, flechokbas;  // scroll ar
 extern char flechaide;   // the help message on the scroll arrows is due
 extern char effacetout;  // the window background layer is validated at the next paint
 
-// Length of the pieces of a state text in the gv lines.
+// Length of the pieces of a state text in the gv lines, and their number
+// (lettered A to Z): the longest state text the file holds.
 constexpr short longueurgv = 60;
+constexpr short piecesgv = 26;
 // Largest solving time the file may give a clock, in seconds.
 constexpr int32_t tpsmaxi = 100000000;
 

@@ -253,6 +253,11 @@ class clagrikybe : public clakychemin {
   void getactudata(short mode, gstring *out) const;
   void setactudatabis(const char *text);
   void injecterpossuval();
+  // The text as setactudatabis takes it, character for character: a to z
+  // upper-cased, every character outside the tokens "A" to "H", "K" and "0"
+  // to "7" as "G". It reads as the text itself in every grid and holds no
+  // blank.
+  static void etatcompris(gstring &text);
 
   // ---- Levels (griniveau.cpp)
   static short sixtocent(short level);

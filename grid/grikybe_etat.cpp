@@ -39,8 +39,17 @@ std::string raccourcir(const std::string &t) {
   return remplacer(remplacer(t, "GGG", 'K'), "GG", 'H');
 }
 
-// The characters of a state text upper-cased (a to z), "H" and "K" expanded
-// into their runs of "G"; 0 at the end.
+bool estoctal(char c) { return c >= '0' && c <= '7'; }
+
+// A character of a state text as the reader takes it: upper-cased (a to z),
+// and "G" when it is no token.
+char compris(char c) {
+  c = carmaju(c);
+  return (c >= 'A' && c <= 'H') || c == 'K' || estoctal(c) ? c : 'G';
+}
+
+// The characters of a state text as the reader takes them, "H" and "K"
+// expanded into their runs of "G"; 0 at the end.
 class lecteuretat {
  public:
   explicit lecteuretat(const char *t) : p(t ? t : "") {}
@@ -50,7 +59,7 @@ class lecteuretat {
       return 'G';
     }
     if (!*p) return 0;
-    char c = carmaju(*p++);
+    char c = compris(*p++);
     if (c == 'H' || c == 'K') {
       reste = c == 'H' ? 1 : 2;
       return 'G';
@@ -62,8 +71,6 @@ class lecteuretat {
   const char *p;
   int reste = 0;
 };
-
-bool estoctal(char c) { return c >= '0' && c <= '7'; }
 
 }  // namespace
 
@@ -102,6 +109,7 @@ void clagrikybe::getactudata(short mode, gstring *out) const {
 void clagrikybe::setactudatabis(const char *text) {
   fautunetabledescases();
   listepossuval.clear();
+  lichaky::accrocheur entrees(listepossuval);
   bool coherent = true;
   lecteuretat lecteur(text);
   gstring entree;
@@ -116,7 +124,7 @@ void clagrikybe::setactudatabis(const char *text) {
     if (c >= 'A' && c <= 'F') {
       short v = static_cast<short>(c - 64);
       if (!cas.fixe) {
-        listepossuval.padd(entree.setxdiese("v,#,#", k, v));
+        entrees.padd(entree.setxdiese("v,#,#", k, v));
         cas.valeur = v;
       } else if (v != cas.valeur) {
         coherent = false;
@@ -131,9 +139,8 @@ void clagrikybe::setactudatabis(const char *text) {
       short m = static_cast<short>((c2 - '0') * 8 + (c - '0'));
       if (!cas.fixe) cas.valeur = 0;
       cas.possuser = m;
-      listepossuval.padd(entree.setxdiese("p,#,#", k, m));
-    } else {
-      // "G", and any character outside the token set read as "G".
+      entrees.padd(entree.setxdiese("p,#,#", k, m));
+    } else {  // "G"
       if (!cas.fixe) cas.valeur = 0;
       cas.possuser = 0;
     }
@@ -143,6 +150,10 @@ void clagrikybe::setactudatabis(const char *text) {
     razallpuser();
     listepossuval.clear();
   }
+}
+
+void clagrikybe::etatcompris(gstring &text) {
+  for (char *c = text.adr(); c && *c; c++) *c = compris(*c);
 }
 
 void clagrikybe::injecterpossuval() {

@@ -52,6 +52,18 @@ void lichaky::accroche(lxnoeud *node) {
     head = node;
 }
 
+void lichaky::accrocheur::zadd(char *t) {
+  lxnoeud *node = nouveau(t);
+  if (fin)
+    fin->next = node;
+  else
+    liste.head = node;
+  fin = node;
+}
+
+void lichaky::accrocheur::padd(const char *t) { zadd(heapnew(t)); }
+void lichaky::accrocheur::padd(const char *a, const char *b) { zadd(heapnew(a, b)); }
+
 void lichaky::padd(const char *a) { zadd(heapnew(a)); }
 void lichaky::padd(const char *a, const char *b) { zadd(heapnew(a, b)); }
 void lichaky::padd(const char *a, const char *b, const char *c) { zadd(heapnew(a, b, c)); }

@@ -120,6 +120,21 @@ class lichaky {
   void movetofile(FILE *f);
   void movetofile(const char *path);
 
+  // Appends at the end of a list walking to its end once, so that a run of
+  // appends costs the length of the list once rather than at every item. The
+  // list must not be changed otherwise while an accrocheur appends to it.
+  class accrocheur {
+   public:
+    explicit accrocheur(lichaky &l) : liste(l), fin(l.dernier()) {}
+    void padd(const char *t);
+    void padd(const char *a, const char *b);
+    void zadd(char *t);
+
+   private:
+    lichaky &liste;
+    lxnoeud *fin;  // the last node, null while the list is empty
+  };
+
   // Trace listings: tracing is off, they do nothing.
   void direleger(const char *) const {}
   void direlistea(const char *) const {}

@@ -3,13 +3,11 @@
 #include "hvtexte.h"
 #include "lichaky.h"
 
-// The lines are linked behind the last item found once, so that a long file
-// is not read in square time.
 void lichaky::addfromfile(const char *path, bool vides) {
   FILE *f;
   char eof;
   if (!openin(f, path, eof)) return;
-  lxnoeud *fin = dernier();
+  accrocheur fin(*this);
   for (;;) {
     char *ligne = heaplinput(f, eof);
     if (eof || (!vides && ligne[0] == 0)) {
@@ -17,12 +15,7 @@ void lichaky::addfromfile(const char *path, bool vides) {
       if (eof) break;
       continue;
     }
-    lxnoeud *node = new lxnoeud{ligne, nullptr};
-    if (fin)
-      fin->next = node;
-    else
-      head = node;
-    fin = node;
+    fin.zadd(ligne);
   }
   std::fclose(f);
 }

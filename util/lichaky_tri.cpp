@@ -57,7 +57,8 @@ void lichaky::mergeclean(lichaky &o) {
 
 void lichaky::mergekeep(const lichaky &o) {
   std::vector<lxnoeud *> v = noeuds(o.head);  // fixed before the first append
-  for (lxnoeud *p : v) padd(p->text);
+  accrocheur fin(*this);
+  for (lxnoeud *p : v) fin.padd(p->text);
 }
 
 void lichaky::swapwith(lichaky &o) { std::swap(head, o.head); }

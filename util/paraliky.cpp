@@ -12,10 +12,24 @@ paraliky::paraliky() { settrimode(0); }
 // The pattern of a code: the code as given, followed by "=".
 static void motif(gstring &m, const char *c) { m.set(c, xegal); }
 
+lichaky::lxnoeud *paraliky::trouve(const gstring &m, short &n) const {
+  size_t k = 1;
+  for (lxnoeud *p = head; p; p = p->next, ++k) {
+    if (debuli(p->text, m.adr())) {
+      n = hvclamp16(k);
+      return p;
+    }
+  }
+  n = 0;
+  return nullptr;
+}
+
 short paraliky::xicode(const char *c) const {
   gstring m;
   motif(m, c);
-  return trouvedeb(m.adr());
+  short n;
+  trouve(m, n);
+  return n;
 }
 
 bool paraliky::codexiste(const char *c) const { return xicode(c) > 0; }
@@ -32,12 +46,13 @@ short paraliky::conombre(const char *c) const {
 short paraliky::getparam(gstring &out, const char *c) const {
   gstring m;
   motif(m, c);
-  short n = trouvedeb(m.adr());
-  if (n == 0) {
+  short n;
+  lxnoeud *p = trouve(m, n);
+  if (!p) {
     out.clear();
     return 0;
   }
-  char *t = heapnew(adr(n));
+  char *t = heapnew(p->text);
   debute(t, m.adr());
   out.affect(t);
   return n;
@@ -58,9 +73,11 @@ int32_t paraliky::getival(const char *c) const {
 void paraliky::setparam(const char *c, const char *v) {
   gstring item;
   item.set(c, xegal, v);  // built first: v may be the text of an item
-  short n = xicode(c);
-  if (n)
-    modif(n, item.adr());
+  gstring m;
+  motif(m, c);
+  short n;
+  if (lxnoeud *p = trouve(m, n))
+    heapchange(&p->text, item.adr());
   else
     pinsert(item.adr());
 }
@@ -91,8 +108,16 @@ void paraliky::catparam(const char *c, const char *t) {
 }
 
 void paraliky::killparam(const char *c) {
-  short n = xicode(c);
-  if (n) kill(n);
+  gstring m;
+  motif(m, c);
+  for (lxnoeud **lien = &head; *lien; lien = &(*lien)->next) {
+    lxnoeud *p = *lien;
+    if (!debuli(p->text, m.adr())) continue;
+    *lien = p->next;
+    deletechaine(p->text);
+    deletenoeud(p);
+    return;
+  }
 }
 
 // The parts before and after the first "=" of item n; false when out of

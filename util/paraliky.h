@@ -6,6 +6,10 @@
 // "usr" does not match 'usr =x'. The first matching item wins. A new code is
 // inserted in sorted place; an existing one is replaced where it stands.
 // Access by position splits an item at its first "=", trimming nothing.
+//
+// Lookups by code find an item wherever it stands, also beyond the 16-bit
+// positions; the position they answer then reads as 32767, as the count
+// does (it tells found from not found, it does not reach that item).
 #ifndef PARALIKY_H
 #define PARALIKY_H
 
@@ -47,6 +51,11 @@ class paraliky : public lichaky {
   void killtoudata(const char *v);
   void giveall(const char *prefix, lichaky &l) const;
   void tdire(const char *) const {}
+
+ private:
+  // The first item matching the pattern of a code and its position (32767
+  // beyond); null and 0 when none.
+  lxnoeud *trouve(const gstring &m, short &n) const;
 };
 
 #endif

@@ -7,11 +7,14 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "chainetest.h"
 #include "grillepresque.h"
 #include "hvcrypt.h"
 #include "jeutest.h"
 #include "kymessages.h"
+#include "tempstest.h"
 
 namespace {
 
@@ -107,6 +110,28 @@ TEST_F(Catalogue, ItemRules) {
   itemsdeligne("%40,A", l);
   itemsdeligne("B", l);  // each line starts without annotation
   EXPECT_EQ(items(l), "A%40,B,");
+}
+
+// The items of every line of a definition, in order, each line walked once:
+// 40,000 lines, beyond the 16-bit positions, take a small fraction of a
+// second (a loop over their positions wrapped at 32767 and never ended).
+TEST_F(Catalogue, ItemsOfManyLines) {
+  const int n = 40000;
+  lichaky lignes, l;
+  {
+    lichaky::accrocheur fin(lignes);
+    for (int i = 0; i < n; ++i) fin.padd(("%40,A" + std::to_string(i) + ",#note,B").c_str());
+  }
+  l.padd("avant");
+  double temps = tempsde([&] { itemsdelignes(lignes, l); });
+  EXPECT_LT(temps, 0.5 * margetemps);
+  std::vector<std::string> v = tous(l);
+  ASSERT_EQ(v.size(), size_t(2 * n + 1));
+  EXPECT_EQ(v[0], "avant");
+  for (int i = 0; i < n; ++i) {
+    ASSERT_EQ(v[size_t(2 * i + 1)], "A" + std::to_string(i) + "%40") << i;
+    ASSERT_EQ(v[size_t(2 * i + 2)], "B%40") << i;
+  }
 }
 
 TEST_F(Catalogue, LoadAsksAndBringsIntoPlay) {

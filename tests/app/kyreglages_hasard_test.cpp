@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "chainetest.h"
 #include "fichiertest.h"
 #include "jeutest.h"
 
@@ -106,6 +107,36 @@ TEST(ReglagesHasard, AnyFileReadsLoadsPlaysAndWritesBack) {
     getparamuser();
     ASSERT_GE(grillenjeu, 1);
     ASSERT_LE(grillenjeu, grinombre);
+  }
+  remetjeu();
+}
+
+// Whatever the file holds, what a save writes reads back as what was read:
+// a read, a save and a second read give the same saved states and "usr="
+// lines, and a second save the same file.
+TEST(ReglagesHasard, AnyFileReadSavedAndReadAgainIsStable) {
+  std::mt19937 rng(20260114);
+  fichierstemp temp{fichier};
+  for (int essai = 0; essai < 200; ++essai) {
+    remetjeu();
+    grilledef("X");
+    composenomaffi();
+    fixefidemopara();
+    paramdefaut();
+    std::string contenu = rng() % 2 ? "ver=3.6\r\n" : "";
+    for (int n = static_cast<int>(rng() % 40); n > 0; --n)
+      contenu += ligne(rng) + (rng() % 2 ? "\r\n" : "\n");
+    ecrirefichier(fichier, contenu);
+    getparamuser();
+    std::vector<std::string> etats = tous(valuseram), usagers = tous(liguser);
+    ecriparamusernew();
+    std::string premier = lirefichier(fichier);
+    getparamuser();
+    etats.resize(size_t(grinombre));  // a file of the old format holds one grid, or none
+    ASSERT_TRUE(tous(valuseram) == etats) << contenu;
+    ASSERT_TRUE(tous(liguser) == usagers) << contenu;
+    ecriparamusernew();
+    ASSERT_EQ(lirefichier(fichier), premier) << contenu;
   }
   remetjeu();
 }

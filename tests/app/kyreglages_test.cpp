@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
+#include "chainetest.h"
 #include "fichiertest.h"
 #include "hvdate.h"
 #include "jeutest.h"
+#include "tempstest.h"
 
 namespace {
 
@@ -240,6 +245,123 @@ TEST_F(Reglages, SavedStates) {
   ancien.set("1234560789");
   translatold(ancien);
   EXPECT_STREQ(ancien.adr(), "ABCDEFG789");
+}
+
+// A file of 100,000 lines: 60,000 "usr=" lines, lines of no known code that
+// sort before every key, and the known keys at the end of the file, so that
+// once the lines are sorted every key stands beyond position 32767. The read
+// takes every key and every "usr=" line; the save writes every "usr=" line
+// back, in their sorted order. Both stay well under half a second of
+// processor time natively (a walk from the head at every line took seconds).
+TEST_F(Reglages, HundredThousandLines) {
+  const int usagers = 60000, autres = 39989;
+  std::vector<std::string> usr;
+  char t[40];
+  for (int i = 0; i < usagers; ++i) {
+    std::snprintf(t, sizeof t, "usr=%06d,x=y", i);
+    usr.push_back(t);
+  }
+  std::string contenu = titre;
+  for (int i = 0, u = usagers - 1; i < autres || u >= 0; ++i) {
+    if (u >= 0) contenu += usr[size_t(u--)] + "\r\n";  // last first: sorting puts them back
+    if (i < autres) {
+      std::snprintf(t, sizeof t, i % 3 ? "aux%d=%d" : "#note %d %d", i, i * 7);
+      contenu += std::string(t) + (i % 2 ? "\r\n" : "\n");
+    }
+  }
+  const char *const finales[] = {"ver=3.6",  "lng=2",  "gri=3",  "tca=60",    "top=123",
+                                 "left=234", "chro=1", "cviz=1", "gv3:A=ABC", "tps3=77"};
+  for (const char *c : finales) contenu += std::string(c) + "\r\n";
+  ASSERT_EQ(std::count(contenu.begin(), contenu.end(), '\n'), 100000);
+  ecrirefichier(fichier, contenu);
+
+  double lecture = tempsde([] { getparamuser(); });
+  EXPECT_LT(lecture, 0.5 * margetemps);
+  EXPECT_EQ(grillenjeu, 3);
+  EXPECT_EQ(taillechoisie, 60);
+  EXPECT_EQ(printop, 123);
+  EXPECT_EQ(prinleft, 234);
+  EXPECT_EQ(globish, 1);
+  EXPECT_EQ(avechrono, 1);
+  EXPECT_EQ(cavipozerini, 1);
+  ASSERT_EQ(valuseram.effectif(), 5);
+  EXPECT_STREQ(valuseram.adr(3), "ABC");
+  EXPECT_EQ(resolutime[3].getsec(), 77);
+  EXPECT_TRUE(tous(liguser) == usr);
+
+  double ecriture = tempsde([] { ecriparamusernew(); });
+  EXPECT_LT(ecriture, 0.5 * margetemps);
+  std::string attendu = titre + commentaire + cles("1", "1", "3", "234", "2", "60", "123") +
+                        "gv3:A=ABC\r\ntps3=77\r\n";
+  for (const std::string &u : usr) attendu += u + "\r\n";
+  EXPECT_TRUE(lirefichier(fichier) == attendu);
+}
+
+// Hand-edited states with blanks and characters outside the tokens in their
+// pieces: the read stores each state in the form the state reader takes it,
+// so that a save and a second read give the same states and a second save
+// the same file. Under the old reading, the blanks that a new cut into
+// pieces of 60 put at a piece's end or start were lost at the second read,
+// and every later token moved by one.
+TEST_F(Reglages, StatesReadBackAsThemselves) {
+  const std::string g59(59, 'B');
+  struct cas {
+    const char *nom;
+    std::vector<std::string> lignes;
+    short grille;
+    std::string compris;
+  };
+  const cas table[] = {
+      {"blank at the end of a piece",
+       {"ver=3.6", "gv1:A=" + g59 + " ", "gv1:B=C D" + std::string(57, 'E')},
+       1,
+       g59 + "CGD" + std::string(57, 'E')},
+      {"blank at the start of a piece",
+       {"ver=3.6", "gv2:A=" + std::string(58, 'A'), "gv2:B= B C" + std::string(20, 'D')},
+       2,
+       std::string(58, 'A') + "BGC" + std::string(20, 'D')},
+      {"blanks in the middle of pieces",
+       {"ver=3.6", "gv3:A=AB CD", "gv3:B=" + std::string(55, 'E') + " FFFF", "gv3:C=1 2"},
+       3,
+       "ABGCD" + std::string(55, 'E') + "GFFFF1G2"},
+      {"lower-case letters",
+       {"ver=3.6", "gv1:A=abcdefghk", "gv1:B=xyz h12"},
+       1,
+       "ABCDEFGHKGGGGH12"},
+      {"bytes of 128 and above",
+       {"ver=3.6",
+        "gv4:A=\xe9\xe0"
+        "A\xff\x80 ",
+        "gv4:B=\xa0G"},
+       4,
+       "GGAGGGG"},
+      {"digits and signs outside the tokens", {"ver=3.6", "gv5:A=1289=,:\t;7"}, 5, "12GGGGGGG7"},
+      {"too long for the letters",
+       {"ver=3.6", "gv1:A=" + std::string(2000, 'K')},
+       1,
+       std::string(piecesgv * longueurgv, 'K')},
+      {"old format", {"ver=1", "gri=2,12 3a0x"}, 2, "ABGCAGG"},
+  };
+  for (const cas &c : table) {
+    remetjeu();
+    grilledef("X");
+    composenomaffi();
+    fixefidemopara();
+    std::string s;
+    for (const std::string &l : c.lignes) s += l + "\r\n";
+    ecrirefichier(fichier, s);
+    getparamuser();
+    ASSERT_GE(valuseram.effectif(), c.grille) << c.nom;
+    EXPECT_EQ(std::string(valuseram.adr(c.grille)), c.compris) << c.nom;
+    std::vector<std::string> lus = tous(valuseram);
+    lus.resize(size_t(grinombre));  // the old format holds one grid; the others read as empty
+    ecriparamusernew();
+    std::string premier = lirefichier(fichier);
+    getparamuser();
+    EXPECT_TRUE(tous(valuseram) == lus) << c.nom;
+    ecriparamusernew();
+    EXPECT_EQ(lirefichier(fichier), premier) << c.nom;
+  }
 }
 
 }  // namespace

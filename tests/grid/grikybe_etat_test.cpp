@@ -183,3 +183,50 @@ TEST(Grietat, RoundTrip) {
     }
   }
 }
+
+// A text in the form the reader takes it reads as the text itself: the same
+// digits, marks and pending entries, also where it is inconsistent, in grids
+// with and without givens. Two copies of each grid read the texts one after
+// the other, one of them in that form, and stay alike after every read. The
+// form holds only tokens and keeps the length.
+TEST(Grietat, UnderstoodFormReadsAsTheText) {
+  std::mt19937 hasard(20260601);
+  std::vector<std::string> textes = {
+      "ab cdefg", " BG12G ", "1 2",  "18",    "8A", "h k h",        "\xe9\xff\x80",
+      "7\xb7",    "G\t12",   "12 3", "=,:%#", "1",  "AAAAAAAAAAAA", "ghkGHK01234567"};
+  static const char choix[] = "ABCDEFGHKabcdefghkxyz012345678 9,=\t\x80\xe9\xff";
+  for (int n = 0; n < 300; n++) {
+    std::string t(hasard() % 30, 'G');
+    for (char &c : t) c = choix[hasard() % (sizeof choix - 1)];
+    textes.push_back(t);
+  }
+  const std::vector<std::vector<std::string>> grilles = {
+      {"X", "XA", "XB", "XC", "XD", "XE", "XF"},
+      {"X", "XA", "WPJ%100", "AVTJ%100", "DVQJ%90"}};  // with givens
+  for (const auto &lignes : grilles) {
+    clagrikybe g, h;
+    charge(g, lignes);
+    charge(h, lignes);
+    for (const std::string &t : textes) {
+      gstring compris;
+      compris.set(t.c_str());
+      clagrikybe::etatcompris(compris);
+      std::string c = compris.adr();
+      ASSERT_EQ(c.size(), t.size()) << t;
+      ASSERT_EQ(c.find_first_not_of("ABCDEFGHK01234567"), std::string::npos) << t;
+      gstring encore;
+      encore.set(c.c_str());
+      clagrikybe::etatcompris(encore);
+      ASSERT_EQ(c, encore.adr()) << t;
+      g.setactudatabis(t.c_str());
+      std::string entreesg = texte(listepossuval);
+      h.setactudatabis(c.c_str());
+      ASSERT_EQ(texte(listepossuval), entreesg) << t;
+      for (short n = 1; n <= g.nbcases; n++) {
+        ASSERT_EQ(h.getcaseval(n), g.getcaseval(n)) << t << " " << n;
+        ASSERT_EQ(h.getpossuser(n), g.getpossuser(n)) << t << " " << n;
+      }
+    }
+  }
+  listepossuval.clear();
+}

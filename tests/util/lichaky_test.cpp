@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "chainetest.h"
 #include "fichiertest.h"
 #include "heaptext.h"
 #include "hvfichier.h"
 #include "hvtexte.h"
+#include "tempstest.h"
 
 namespace {
 
@@ -319,4 +321,53 @@ TEST(Lichaky, ReadingAndWritingFiles) {
   l.movetofile(static_cast<FILE *>(nullptr));
   EXPECT_EQ(items(l), (liste{"kept"}));
   EXPECT_EQ(lirefichier(nom), "a\r\nb\r\nc\r\nd\r\nd\r\n\r\n");
+}
+
+// Long lists, far beyond the 16-bit positions: appending through an
+// accrocheur, reading a file and copying a list walk the chain once, so
+// 100,000 items take a small fraction of a second of processor time
+// (appending each item from the head took seconds).
+TEST(Lichaky, LongListsAreBuiltInOneWalk) {
+  const int n = 100000;
+  lichaky l;
+  l.padd("avant");
+  std::string contenu;
+  double temps = tempsde([&] {
+    lichaky::accrocheur fin(l);
+    for (int i = 0; i < n; ++i) {
+      std::string t = std::to_string(i);
+      fin.padd(t.c_str());
+      contenu += t + "\r\n";
+    }
+    fin.padd("a", "b");
+    fin.zadd(nullptr);
+  });
+  EXPECT_LT(temps, 0.5 * margetemps);
+  std::vector<std::string> attendu{"avant"};
+  for (int i = 0; i < n; ++i) attendu.push_back(std::to_string(i));
+  attendu.push_back("ab");
+  attendu.push_back("");
+  EXPECT_TRUE(tous(l) == attendu);
+  EXPECT_EQ(l.effectif(), 32767);
+
+  lichaky vide;
+  lichaky::accrocheur(vide).padd("seul");
+  EXPECT_EQ(tous(vide), (liste{"seul"}));
+
+  const char *nom = "lichaky_long.tmp";
+  fichierstemp temp{nom};
+  ecrirefichier(nom, contenu);
+  lichaky lu, copie;
+  lu.padd("avant");
+  temps = tempsde([&] {
+    lu.addfromfilebkill(nom);
+    lu.padd("ab");
+    lu.paddvide();
+    copie.mergekeep(lu);
+    copie.copycreafile(nom);
+  });
+  EXPECT_LT(temps, 0.5 * margetemps);
+  EXPECT_TRUE(tous(lu) == attendu);
+  EXPECT_TRUE(tous(copie) == attendu);
+  EXPECT_EQ(lirefichier(nom), "avant\r\n" + contenu + "ab\r\n\r\n");
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "chainetest.h"
 #include "fichiertest.h"
 
 namespace {
@@ -155,4 +156,39 @@ TEST(Paraliky, SettingsFileReadSortedAndWrittenBack) {
   p.setparam("gri", "3");
   p.copycreafile(nom);
   EXPECT_EQ(lirefichier(nom), "  lng=en\r\nchro=1\r\ngri=3\r\nver=2\r\n");
+}
+
+// Lookups by code find an item wherever it stands, also beyond the 16-bit
+// positions (their position then reads as 32767); setparam replaces it in
+// place instead of inserting a second item, killparam removes that item.
+TEST(Paraliky, CodesFoundBeyondThe16BitPositions) {
+  paraliky p;
+  {
+    lichaky::accrocheur fin(p);
+    for (int i = 0; i < 40000; ++i) fin.padd(("aux" + std::to_string(i) + "=x").c_str());
+    fin.padd("  VER = 3.6");
+    fin.padd("ver=3");
+    fin.padd("gri=4,1");
+    fin.padd("zz=1");
+  }
+  gstring out;
+  EXPECT_EQ(p.getparam(out, "ver"), 32767);
+  EXPECT_STREQ(out.adr(), "3");
+  EXPECT_EQ(p.getparam(out, "ver "), 32767);
+  EXPECT_STREQ(out.adr(), "3.6");
+  EXPECT_EQ(p.getival("gri"), 4);
+  EXPECT_EQ(p.xicode("gri"), 32767);
+  EXPECT_TRUE(p.codexiste("GRI"));
+  EXPECT_FALSE(p.codexiste("absent"));
+  EXPECT_EQ(p.getparam(out, "absent"), 0);
+  EXPECT_EQ(p.xicode("aux7"), 8);
+
+  p.setparam("GRI", "5");
+  p.killparam("ver");
+  p.killparam("absent");
+  std::vector<std::string> fin = tous(p);
+  ASSERT_EQ(fin.size(), 40003u);
+  EXPECT_EQ(fin[39999], "aux39999=x");
+  EXPECT_EQ((std::vector<std::string>(fin.begin() + 40000, fin.end())),
+            (liste{"  VER = 3.6", "GRI=5", "zz=1"}));
 }
