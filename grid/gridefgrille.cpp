@@ -25,7 +25,7 @@ void clagrikybe::setfromgrivecdef(lichaky *lines) {
   videlikykbetotale();
   clagridefiligne ligne;
   gstring nom, valeur;
-  lichakyfin finhexas(lihexas), fincases(licases);
+  lichaky::accrocheur finhexas(lihexas), fincases(licases);
   for (const lichaky::lxnoeud *p = lines ? lines->head : nullptr; p; p = p->next) {
     ligne.setfromlignecond(p->text);
     if (ligne.esthexa) {

@@ -27,7 +27,7 @@ int directionseg(const char *seg) {
 // the first of equal names leads and is the one that doubles removal keeps,
 // as pinsertone keeps the first.
 void trieenune(lichaky &l, const std::vector<std::string> &noms, bool unefois) {
-  lichakyfin fin(l);
+  lichaky::accrocheur fin(l);
   if (unefois) {
     for (auto it = noms.rbegin(); it != noms.rend(); ++it) fin.padd(it->c_str());
   } else {

@@ -266,7 +266,7 @@ void topogivetroispointscase(gstring *out, const char *c) {
 
 void topocalculipoint(lichaky *points, lichaky *cells) {
   points->clear();
-  lichakyfin fin(*points);
+  lichaky::accrocheur fin(*points);
   gstring coins;
   parnoms(cells, [&](const char *c) {
     topogivetroispointscase(&coins, c);
@@ -360,7 +360,7 @@ void topofuturvoisidouze(lichaky *normal, lichaky *qvr, lichaky *cells, lichaky 
   qvr->clear();
   kyindexnoms icases(*cells), ihexas(*hexagons);
   sixparpoint six;
-  lichakyfin finnormal(*normal), finqvr(*qvr);
+  lichaky::accrocheur finnormal(*normal), finqvr(*qvr);
   gstring coins, v;
   std::vector<std::string> l;
   parnoms(cells, [&](const char *c) {
@@ -398,7 +398,7 @@ class ajoutunique {
 
  private:
   kyindexnoms index;
-  lichakyfin fin;
+  lichaky::accrocheur fin;
 };
 
 }  // namespace
@@ -422,7 +422,7 @@ void ventile(lichaky *complete, lichaky *partial, lichaky *cells, lichaky *point
              bool sansdouble) {
   kyindexnoms icases(*cells);
   ajoutunique uniquec(*complete), uniquep(*partial);
-  lichakyfin finc(*complete), finp(*partial);
+  lichaky::accrocheur finc(*complete), finp(*partial);
   gstring nom;
   parnoms(points, [&](const char *p) {
     short k = 0;

@@ -63,6 +63,9 @@ void lichaky::accrocheur::zadd(char *t) {
 
 void lichaky::accrocheur::padd(const char *t) { zadd(heapnew(t)); }
 void lichaky::accrocheur::padd(const char *a, const char *b) { zadd(heapnew(a, b)); }
+void lichaky::accrocheur::padd(const char *a, const char *b, const char *c) {
+  zadd(heapnew(a, b, c));
+}
 
 void lichaky::padd(const char *a) { zadd(heapnew(a)); }
 void lichaky::padd(const char *a, const char *b) { zadd(heapnew(a, b)); }

@@ -128,6 +128,7 @@ class lichaky {
     explicit accrocheur(lichaky &l) : liste(l), fin(l.dernier()) {}
     void padd(const char *t);
     void padd(const char *a, const char *b);
+    void padd(const char *a, const char *b, const char *c);
     void zadd(char *t);
 
    private:
@@ -150,21 +151,6 @@ class lichaky {
 };
 
 void swaplicha(lichaky &a, lichaky &b);
-
-// Adds items at the end of a list without walking its chain for each one: it
-// keeps the last node. Building a long list item by item stays linear. The
-// list must not change otherwise while the appender is in use.
-class lichakyfin {
- public:
-  explicit lichakyfin(lichaky &l);
-  void padd(const char *a);
-  void padd(const char *a, const char *b, const char *c);
-  void zadd(char *t);
-
- private:
-  lichaky &liste;
-  lichaky::lxnoeud *dernier;
-};
 
 // Selects the items of src found in ref (flag 1) or not found (no flag 1),
 // walking src from its last item to its first; each selected item is added
