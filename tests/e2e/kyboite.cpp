@@ -141,11 +141,24 @@ int textes(int id) {
   return c.empty() ? 1 : 0;
 }
 
+// The real pointer is taken off the game window before a search by pointer
+// moves: over the grid, its own moves would rewrite the label meanwhile.
+void ecartepointeur(HWND w) {
+  RECT f;
+  GetWindowRect(w, &f);
+  POINT coin = {0, 0};
+  if (PtInRect(&f, coin))
+    coin = POINT{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+  SetCursorPos(coin.x, coin.y);
+  Sleep(100);
+}
+
 int cherche(const char *voulu) {
   const int idlicolo = 27;
   HWND w = jeu();
   std::vector<HWND> c = controles(idlicolo);
   if (!w || c.empty()) return 1;
+  ecartepointeur(w);
   RECT r;
   GetClientRect(w, &r);
   long sx = 0, sy = 0, n = 0;
@@ -211,6 +224,7 @@ int moyenne(const char *voulu, int rayon, const POINT *vers) {
   HWND w = jeu();
   std::vector<HWND> c = controles(idlicolo);
   if (!w || c.empty()) return 1;
+  ecartepointeur(w);
   RECT r;
   GetClientRect(w, &r);
   r.top = 2;
