@@ -12,6 +12,8 @@ for b in "${builds[@]}"; do
     native) opts=() ;;
     asan) opts=(-DKYBE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;
     win) opts=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake") ;;
+    fuzz) opts=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKYBE_FUZZ=ON
+                -DKYBE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
     *) echo "unknown build: $b" >&2; exit 2 ;;
   esac
   mkdir -p build
