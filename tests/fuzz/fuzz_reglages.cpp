@@ -20,15 +20,25 @@ void verifievaleurs(const std::string &quoi) {
   verifie(globish == 0 || globish == 1, quoi);
 }
 
-// Loads grid n with no state (its givens), then with its saved state.
+// The givens of each playable grid, found once by loading it without state.
+const std::vector<short> &donneesde(short n) {
+  static std::vector<short> connues[16];
+  std::vector<short> &d = connues[n & 15];
+  if (d.empty()) {
+    gstring garde;
+    grilluserfromram(garde, n);
+    memogrilluser(n, "");
+    verifie(grillecharger(nullptr, n, "", false), "no grid");
+    grilleram[0].debutmodaffichagrille();
+    d = donnees(grilleram[0]);
+    memogrilluser(n, garde.adr());
+  }
+  return d;
+}
+
+// Loads grid n with its saved state, as the grid buttons do.
 void chargeverifie(short n, const std::string &quoi) {
-  gstring garde;
-  grilluserfromram(garde, n);
-  memogrilluser(n, "");
-  verifie(grillecharger(nullptr, n, "", false), quoi);
-  grilleram[0].debutmodaffichagrille();
-  std::vector<short> avant = donnees(grilleram[0]);
-  memogrilluser(n, garde.adr());
+  const std::vector<short> &avant = donneesde(n);
   verifie(grillecharger(nullptr, n, "", false), quoi);
   grilleram[0].debutmodaffichagrille();
   grilleram[0].ajustepossicase();
@@ -64,12 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   getparamuser();
   verifievaleurs(contenu);
 
-  for (short n = 1; n <= grinombre; n++) chargeverifie(n, contenu);
+  // The grid in play is loaded last, and played.
   short enjeu = grillenjeu;
-  verifie(grillecharger(nullptr, enjeu, "", false), contenu);
+  for (short n = 1; n <= grinombre; n++)
+    if (n != enjeu) chargeverifie(n, contenu);
+  chargeverifie(enjeu, contenu);
   clagripage &g = grilleram[0];
-  g.debutmodaffichagrille();
-  g.ajustepossicase();
   joue(g);
   gstring etat;
   g.getactudata(3, &etat);
