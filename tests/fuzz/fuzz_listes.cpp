@@ -60,10 +60,14 @@ void virgules(const std::string &t) {
   while (!net.empty() && net.back() == ' ') net.pop_back();
   size_t n = champs(net).size();
   verifie(nbdepilable(t.c_str()) == short(n > 32767 ? 32767 : n), t);
+  // Offsets and lengths are 16-bit: beyond 32767 they read as 32767.
   for (size_t i = 1; i <= attendu.size() && i <= 40; i++) {
     const char *p = pdebchamp(short(i), t.c_str());
-    verifie(p == t.c_str() + idebchamp(short(i), t.c_str()), t);
-    verifie(std::string(p, size_t(hvstrlenvg(p))) == attendu[i - 1], t);
+    size_t debut = size_t(p - t.c_str());
+    verifie(idebchamp(short(i), t.c_str()) == short(debut > 32767 ? 32767 : debut), t);
+    size_t l = attendu[i - 1].size();
+    verifie(hvstrlenvg(p) == short(l > 32767 ? 32767 : l), t);
+    verifie(std::string(p, l) == attendu[i - 1], t);
   }
 }
 
@@ -154,7 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   std::string t = deplie(data + 1, size - 1);
   switch (data[0] % 3) {
     case 0:
-      virgules(t.substr(0, t.find('\0')));
+      // Popping a field moves the rest of the buffer: 70,000 bytes (more
+      // than 32,767 fields) keep a run within seconds.
+      virgules(t.substr(0, t.find('\0')).substr(0, 70000));
       break;
     case 1:
       codes(t);
