@@ -1,12 +1,14 @@
 // Grid-definition lines given to the grid builder, as a catalogue grid's
-// lines are. The grid built keeps its digits 0 to 6 and its marks 0 to 63;
-// the definition it writes back (its cells with a value and its complete
-// hexagons) builds a grid that writes that definition again unchanged.
+// lines are: each line a comma list of items with its "%N" annotations and
+// "#" notes, read by the catalogue's item rules. The grid built keeps its digits 0 to 6 and its
+// marks 0 to 63; the definition it writes back (its cells with a value and its complete hexagons)
+// builds a grid that writes that definition again unchanged.
 #include <cstdint>
 #include <string>
 
 #include "fuzzcommun.h"
 #include "grikybe.h"
+#include "kycatalogue.h"
 #include "lichaky.h"
 
 namespace {
@@ -17,7 +19,7 @@ std::string texte(const lichaky &l) {
   return s;
 }
 
-// One line per line of the input, its line end (LF, CR LF) left out.
+// The items of every line of the input (its line end, LF or CR LF, left out).
 void lignes(const std::string &t, lichaky &l) {
   size_t debut = 0;
   while (debut < t.size()) {
@@ -25,7 +27,7 @@ void lignes(const std::string &t, lichaky &l) {
     if (fin == std::string::npos) fin = t.size();
     std::string ligne = t.substr(debut, fin - debut);
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
-    l.padd(ligne.c_str());
+    itemsdeligne(ligne.c_str(), l);
     debut = fin + 1;
   }
 }

@@ -1,8 +1,8 @@
 // A game-state text given to a grid of the catalogue, at its level, as a grid
 // load does with the saved state; the first byte of the input chooses the
-// grid, so that every grid of the catalogue gets its share of the inputs. The digits stay 0 to 6, the marks 0 to
-// 63, the givens keep their digits, and the state written back from the grid
-// reads back to itself.
+// grid, so that every grid of the catalogue gets its share of the inputs. The digits stay 0 to 6,
+// the marks 0 to 63, the givens keep their digits, and the state written back from the grid reads
+// back to itself.
 #include <cstdint>
 #include <string>
 

@@ -12,13 +12,13 @@
 #include <string>
 
 // Stops the run when a property fails.
-#define verifie(cond, quoi)                                                       \
-  do {                                                                            \
-    if (!(cond)) {                                                                \
-      std::fprintf(stderr, "property failed: %s (%s:%d)\n%s\n", #cond, __FILE__, \
-                   __LINE__, std::string(quoi).substr(0, 2000).c_str());          \
-      std::abort();                                                               \
-    }                                                                             \
+#define verifie(cond, quoi)                                                                \
+  do {                                                                                     \
+    if (!(cond)) {                                                                         \
+      std::fprintf(stderr, "property failed: %s (%s:%d)\n%s\n", #cond, __FILE__, __LINE__, \
+                   std::string(quoi).substr(0, 2000).c_str());                             \
+      std::abort();                                                                        \
+    }                                                                                      \
   } while (0)
 
 // Every target works in a folder of its own, so that the files it writes
