@@ -22,7 +22,7 @@ sleep 1.5
 echo "seed $graine, $nombre events"
 debut=$(date +%s)
 # A run of 1,000 events takes about a minute; allow for slower machines.
-timeout $((nombre / 5 + 60)) wine "$hasard" "$graine" "$nombre" "$tous" 2> /dev/null | tr -d '\r' |
+timeout $((nombre / 5 + 60)) wine "$hasard" "$graine" "$nombre" "$tous" 2> /dev/null | sed -u 's/\r$//' |
   tee "$shots/hasard.log"
 statut=${PIPESTATUS[0]}
 echo "$(($(date +%s) - debut)) s of play"
