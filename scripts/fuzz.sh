@@ -8,7 +8,7 @@
 # of each target. Extra libFuzzer options come from KYBE_FUZZ_OPTS, for
 # example "-fork=1 -ignore_crashes=1" to go on after a failure.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 duree=${1:-600}
 shift || true
 cibles=("$@")

@@ -6,7 +6,7 @@
 # tests/e2e/jeu_hasard_e2e.sh with these figures; its log, with the memory and
 # GDI handle reports, and a screenshot on failure stay in build/win/hasard/.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 export LANG=en_US.UTF-8
 nombre=${1:-20000} graine=${2:-$(date +%s)} tous=${3:-500}
 

@@ -9,7 +9,6 @@
 set -u -o pipefail
 exe=$(realpath "$1") hasard=$(realpath "$2") prefix=$3 shots=$(realpath -m "$4")
 graine=${5:-1} nombre=${6:-1000} tous=${7:-200}
-boite=$hasard
 source "$(dirname "$0")/commun.sh"
 
 cp "$exe" "$scratch/KYBE-demo111.exe"
