@@ -269,58 +269,69 @@ void rapport(long evenement) {
 
 // ---- One random event.
 
-void evenement(long n) {
-  HWND w = fenetre();
-  POINT o = {0, 0};
+void cliccentre(const controle &k) {
+  clic((k.r.left + k.r.right) / 2, (k.r.top + k.r.bottom) / 2, false);
+}
+
+// A random point of the client area of w, off the Exit and Pause buttons.
+POINT pointlibre(HWND w, const std::vector<controle> &b) {
+  POINT o = {0, 0}, p = {0, 0};
   RECT c;
   ClientToScreen(w, &o);
   GetClientRect(w, &c);
-  std::vector<controle> b = boutons(w);
-  // A point of the client area off the Exit and Pause buttons.
-  int x = o.x, y = o.y;
   for (int essai = 0; essai < 20; essai++) {
-    x = o.x + 2 + tirage(int(c.right) > 4 ? int(c.right) - 4 : 1);
-    y = o.y + 2 + tirage(int(c.bottom) > 4 ? int(c.bottom) - 4 : 1);
+    p.x = o.x + 2 + tirage(int(c.right) > 4 ? int(c.right) - 4 : 1);
+    p.y = o.y + 2 + tirage(int(c.bottom) > 4 ? int(c.bottom) - 4 : 1);
     bool libre = true;
     for (const controle &k : b)
-      if ((k.id == idquitter || k.id == idpause) && dans(k.r, x, y)) libre = false;
+      if ((k.id == idquitter || k.id == idpause) && dans(k.r, p.x, p.y)) libre = false;
     if (libre) break;
   }
-  // A box-free button, or rarely one that asks; Exit and Pause apart.
-  std::vector<controle> calmes, demandes;
+  return p;
+}
+
+// A digit key mostly, else another key. No Space or Enter: the button that
+// last took the focus may be Exit.
+WORD touchehasard() {
+  static const WORD autres[] = {VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,    'A',
+                                'S',    'X',     'P',      VK_F1, VK_NUMPAD3, VK_BACK};
+  return tirage(3) ? WORD('0' + tirage(7)) : autres[tirage(int(sizeof autres / sizeof *autres))];
+}
+
+// One of the buttons of b other than Exit and Pause, either a box-free one
+// or, when asks, one that asks.
+void boutonhasard(const std::vector<controle> &b, bool demande) {
+  std::vector<controle> choix;
   for (const controle &k : b)
-    if (k.id != idquitter && k.id != idpause) (aboite(k.id) ? demandes : calmes).push_back(k);
+    if (k.id != idquitter && k.id != idpause && aboite(k.id) == demande) choix.push_back(k);
+  if (!choix.empty()) cliccentre(choix[size_t(tirage(int(choix.size())))]);
+}
+
+void evenement(long n) {
+  HWND w = fenetre();
+  std::vector<controle> b = boutons(w);
+  POINT p = pointlibre(w, b);
   int t = tirage(1000);
-  if (t < 400) {
-    clic(x, y, false);
-  } else if (t < 580) {
-    clic(x, y, true);
-  } else if (t < 660) {
-    glisse(x, y, tirage(241) - 120, tirage(241) - 120);
-  } else if (t < 840) {
-    // No Space or Enter: the button that last took the focus may be Exit.
-    static const WORD autres[] = {VK_TAB, VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN,    'A',
-                                  'S',    'X',     'P',      VK_F1, VK_NUMPAD3, VK_BACK};
-    WORD vk =
-        tirage(3) ? WORD('0' + tirage(7)) : autres[tirage(int(sizeof autres / sizeof *autres))];
-    touche(vk, x, y);
-  } else if (t < 916) {
-    souris(x, y, 0);
-  } else if (t < 990) {
-    if (!calmes.empty()) {
-      const controle &k = calmes[size_t(tirage(int(calmes.size())))];
-      clic((k.r.left + k.r.right) / 2, (k.r.top + k.r.bottom) / 2, false);
-    }
-  } else if (t < 996) {
-    if (!demandes.empty() && tirage(2)) {
-      const controle &k = demandes[size_t(tirage(int(demandes.size())))];
-      clic((k.r.left + k.r.right) / 2, (k.r.top + k.r.bottom) / 2, false);
-    }
-  } else if (t < 998) {
-    if (tirage(2)) bouton(w, idquitter, IDNO, 5, n);
-  } else if (tirage(2)) {
+  if (t < 400)
+    clic(p.x, p.y, false);
+  else if (t < 580)
+    clic(p.x, p.y, true);
+  else if (t < 660)
+    glisse(p.x, p.y, tirage(241) - 120, tirage(241) - 120);
+  else if (t < 840)
+    touche(touchehasard(), p.x, p.y);
+  else if (t < 916)
+    souris(p.x, p.y, 0);
+  else if (t < 990)
+    boutonhasard(b, false);
+  else if (t < 996)
+    boutonhasard(b, tirage(2) == 0);
+  else if (t < 997)
+    bouton(w, idquitter, IDNO, 5, n);
+  else if (t < 998)
     bouton(w, idpause, IDNO, 5, n);
-  }
+  else
+    souris(p.x, p.y, 0);
 }
 
 // Back to the grid from the rule pages, then Exit answered Yes. Events may
