@@ -43,6 +43,9 @@ std::mt19937 des;
 HANDLE jeuproc = nullptr;
 DWORD jeupid = 0;
 long nbboites = 0;
+// The answer owed to a box that Exit or Pause has not opened in time: it may
+// still come, behind other events, and must not be answered Yes.
+int reponsedue = 0;
 
 int tirage(int n) { return int(des() % unsigned(n)); }
 
@@ -186,7 +189,8 @@ void controlegarde(long evenement) {
   for (int k = 0; k < 5; k++) {
     HWND b = boite();
     if (!b) break;
-    repond(b, 0, evenement);
+    repond(b, reponsedue, evenement);
+    reponsedue = 0;
   }
   HWND w = fenetre();
   DWORD_PTR r = 0;
@@ -208,6 +212,7 @@ void bouton(HWND w, int id, int reponse, int secondes, long evenement) {
       }
       Sleep(50);
     }
+    if (reponse == IDNO) reponsedue = IDNO;
     return;
   }
 }
@@ -335,8 +340,8 @@ void evenement(long n) {
 }
 
 // Back to the grid from the rule pages, then Exit answered Yes. Events may
-// still be queued: the game is left a moment first, and the whole is tried
-// again if Exit brought no question.
+// still be queued (a box they open may take the Yes): the game is left a
+// moment first, and the whole is tried again while the game goes on.
 int termine(long n) {
   for (int essai = 0; essai < 5; essai++) {
     WaitForInputIdle(jeuproc, 2000);
@@ -349,12 +354,10 @@ int termine(long n) {
       bouton(fenetre(), idfinregle, 0, 0, n);
       Sleep(500);
     }
-    long avant = nbboites;
     bouton(fenetre(), idquitter, IDYES, 5, n);
-    if (nbboites > avant) break;
+    if (WaitForSingleObject(jeuproc, 10000) == WAIT_OBJECT_0) break;
   }
-  if (WaitForSingleObject(jeuproc, 20000) != WAIT_OBJECT_0)
-    echec("the game did not end after Exit", n);
+  if (WaitForSingleObject(jeuproc, 0) != WAIT_OBJECT_0) echec("the game did not end after Exit", n);
   DWORD code = 0;
   GetExitCodeProcess(jeuproc, &code);
   if (code != 0) echec("the game ended with code " + std::to_string(code), n);
