@@ -18,6 +18,8 @@ for b in "${builds[@]}"; do
     # For developers: the same with debug information (not built by default).
     win-debug) opts=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
       -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+    fuzz) opts=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKYBE_FUZZ=ON
+                -DKYBE_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
     *) echo "unknown build: $b" >&2; exit 2 ;;
   esac
   mkdir -p build

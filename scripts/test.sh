@@ -28,4 +28,9 @@ for b in native asan win; do
   echo "=== tests: $b"
   ctest --test-dir "build/$b" -j "$(nproc)" --output-on-failure --timeout 600 || status=1
 done
+
+# The fuzz targets (clang, libFuzzer) replay their seed corpora.
+echo "=== tests: fuzz"
+scripts/build.sh fuzz || status=1
+ctest --test-dir build/fuzz -j "$(nproc)" --output-on-failure --timeout 600 || status=1
 exit $status
