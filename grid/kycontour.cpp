@@ -1,9 +1,12 @@
 #include "kycontour.h"
 
 #include <cstring>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "grikybe_index.h"
 #include "hvtexte.h"
 #include "kychamps.h"
 #include "kynoms.h"
@@ -71,22 +74,37 @@ void topocontourtritop(lichaky *hexagons, lichaky *inner, lichaky *outline) {
   }
 }
 
+// In one pass over each list: the spokes looked up through an index, the
+// sides kept in a vector. The shared sides go before the spokes' chain, the
+// last found first, so that the sort of the reversed chain and the removal
+// of doubles keep the same item of equal ones as inserting each in sorted
+// place would (a spoke, else the first shared side found).
 void topotraquefauxext(lichaky *inner, lichaky *sides) {
   // A side lying on a spoke of an overlapping hexagon is inside the grid.
-  for (short k = sides->effectif(); k >= 1; k--)
-    if (inner->trouvexact(sides->adr(k)) > 0) sides->kill(k);
+  kyindexnoms rayons(*inner);
+  std::vector<const char *> reste;
+  for (const lichaky::lxnoeud *p = sides->head; p; p = p->next)
+    if (rayons.numero(p->text) == 0) reste.push_back(p->text);
   // A side listed twice is shared by two hexagons: an inner line.
-  short k = sides->effectif();
-  while (k >= 2) {
-    if (strugal(sides->adr(k), sides->adr(static_cast<short>(k - 1)))) {
-      inner->pinsert(sides->adr(k));
-      sides->kill(k);
-      sides->kill(static_cast<short>(k - 1));
-      k = static_cast<short>(k - 2);
+  std::vector<bool> garde(reste.size(), true);
+  std::vector<const char *> partages;
+  for (size_t k = reste.size(); k >= 2;) {
+    if (strugal(reste[k - 1], reste[k - 2])) {
+      partages.push_back(reste[k - 1]);
+      garde[k - 1] = garde[k - 2] = false;
+      k -= 2;
     } else {
-      k = static_cast<short>(k - 1);
+      k--;
     }
   }
+  lichaky dedans, cotes;
+  lichaky::accrocheur findedans(dedans), fincotes(cotes);
+  for (auto it = partages.rbegin(); it != partages.rend(); ++it) findedans.padd(*it);
+  for (size_t k = 0; k < reste.size(); k++)
+    if (garde[k]) fincotes.padd(reste[k]);
+  dedans.mergeclean(*inner);
+  inner->swapwith(dedans);
+  sides->swapwith(cotes);
   inner->trikilldoubles();
   sides->trikilldoubles();
 }
@@ -105,26 +123,82 @@ void finrun(gstring *out, const char *run) {
   out->cat(":");
 }
 
+// Letters a to z folded, as the list searches compare.
+std::string pli(const char *t, size_t n) {
+  std::string k(t, n);
+  for (char &c : k)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return k;
+}
+
+// The key a run is found by when another ends where it begins: its text after
+// its leading spaces up to its first ":" included, folded; false without ":".
+bool debutrun(std::string *cle, const char *run) {
+  const char *t = sansblancsdeb(run);
+  const char *deux = std::strchr(t, ':');
+  if (!deux) return false;
+  *cle = pli(t, static_cast<size_t>(deux - t) + 1);
+  return true;
+}
+
+// The key of the runs that could follow the given one.
+std::string clefin(const std::string &run) {
+  gstring fin;
+  finrun(&fin, run.c_str());
+  return pli(fin.adr(), std::strlen(fin.adr()));
+}
+
 }  // namespace
 
+// The runs joined as walking the list from its last item to its first, over
+// and over until nothing changes, joins them: each run takes the first run
+// beginning where it ends, and the walk goes on from its position, where the
+// joined run stands again when the run taken came before it. The list's
+// order only loses items, so the walk keeps positions in the first order,
+// the live items chained both ways, and the runs by their start text in
+// ordered sets: each step is a look-up instead of a walk of the list.
 void topocombinetop(lichaky *runs) {
   runs->trialpha();
-  gstring fin, joint;
+  std::vector<std::string> textes, fins;
+  for (const lichaky::lxnoeud *p = runs->head; p; p = p->next) textes.emplace_back(p->text);
+  int n = static_cast<int>(textes.size());
+  std::vector<int> prec(n), suiv(n);
+  std::unordered_map<std::string, std::set<int>> pardebut;
+  std::string cle;
+  for (int i = 0; i < n; i++) {
+    prec[i] = i - 1;
+    suiv[i] = i + 1 < n ? i + 1 : -1;
+    if (debutrun(&cle, textes[i].c_str())) pardebut[cle].insert(i);
+    fins.push_back(clefin(textes[i]));
+  }
+  int dernier = n - 1;
   bool change = true;
   while (change) {
     change = false;
-    for (short k = runs->effectif(); k >= 1; k--) {
-      if (k > runs->effectif()) continue;
-      finrun(&fin, runs->adr(k));
-      short i = runs->trouvedeb(fin.adr());
-      if (i <= 0 || i == k) continue;
-      const char *suite = std::strchr(runs->adr(i), ':');
-      joint.set(runs->adr(k), suite ? suite + 1 : "");
-      runs->modif(k, joint.adr());
-      runs->kill(i);
+    for (int k = dernier; k >= 0;) {
+      auto it = pardebut.find(fins[k]);
+      int i = it == pardebut.end() || it->second.empty() ? -1 : *it->second.begin();
+      if (i < 0 || i == k) {
+        k = prec[k];
+        continue;
+      }
+      const char *suite = std::strchr(textes[i].c_str(), ':');
+      textes[k] += suite ? suite + 1 : "";
+      fins[k] = clefin(textes[k]);
+      it->second.erase(it->second.begin());
+      if (prec[i] >= 0) suiv[prec[i]] = suiv[i];
+      if (suiv[i] >= 0) prec[suiv[i]] = prec[i];
+      if (i == dernier) dernier = prec[i];
       change = true;
+      if (i > k) k = prec[k];
     }
   }
+  lichaky joints;
+  lichaky::accrocheur fin(joints);
+  std::vector<int> ordre;
+  for (int k = dernier; k >= 0; k = prec[k]) ordre.push_back(k);
+  for (auto it = ordre.rbegin(); it != ordre.rend(); ++it) fin.padd(textes[*it].c_str());
+  runs->swapwith(joints);
 }
 
 short topodistanseg(const char *path, const char *letters) {
