@@ -1,6 +1,8 @@
 // A grid model built from its definition lines, and definition lines rebuilt
 // from a grid.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gridefiligne.h"
 #include "grikybe.h"
@@ -25,6 +27,7 @@ void clagrikybe::setfromgrivecdef(lichaky *lines) {
   videlikykbetotale();
   clagridefiligne ligne;
   gstring nom, valeur;
+  std::vector<std::pair<std::string, std::string>> fixes;
   lichaky::accrocheur finhexas(lihexas), fincases(licases);
   for (const lichaky::lxnoeud *p = lines ? lines->head : nullptr; p; p = p->next) {
     ligne.setfromlignecond(p->text);
@@ -38,10 +41,11 @@ void clagrikybe::setfromgrivecdef(lichaky *lines) {
     if (ligne.valeur != 0) {
       valeur.set(vi(ligne.valeur), ",");
       valeur.cat(vi(ligne.pourcent));
-      valfixes.setparam(nom.adr(), valeur.adr());
+      fixes.emplace_back(nom.adr(), valeur.adr());
       avalfixes = true;
     }
   }
+  setparamstous(valfixes, fixes);
   licases.trikilldoubles();
   lihexas.trikilldoubles();
   fautbasexhaustive();

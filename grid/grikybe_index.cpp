@@ -1,5 +1,7 @@
 #include "grikybe_index.h"
 
+#include <unordered_set>
+
 kyindexnoms::kyindexnoms(const lichaky &list) {
   short n = 0;
   for (const lichaky::lxnoeud *p = list.head; p && n < 32767; p = p->next) {
@@ -7,6 +9,8 @@ kyindexnoms::kyindexnoms(const lichaky &list) {
     positions.emplace(cle(p->text), n);  // keeps the first position
   }
 }
+
+std::string kyindexnoms::pli(const char *name) { return cle(name); }
 
 std::string kyindexnoms::cle(const char *name) {
   std::string k(name ? name : "");
@@ -21,3 +25,20 @@ short kyindexnoms::numero(const char *name) const {
 }
 
 void kyindexnoms::ajoute(const char *name, short n) { positions.emplace(cle(name), n); }
+
+void setparamstous(paraliky &l, const std::vector<std::pair<std::string, std::string>> &items) {
+  bool simples = l.isempty();
+  std::unordered_set<std::string> codes;
+  for (size_t i = 0; simples && i < items.size(); i++) {
+    const std::string &c = items[i].first;
+    simples = c.find('=') == std::string::npos && (c.empty() || c[0] != ' ') &&
+              codes.insert(kyindexnoms::pli(c.c_str())).second;
+  }
+  if (!simples) {
+    for (const auto &it : items) l.setparam(it.first.c_str(), it.second.c_str());
+    return;
+  }
+  lichaky::accrocheur fin(l);
+  for (const auto &it : items) fin.padd(it.first.c_str(), xegal, it.second.c_str());
+  l.trialpha();
+}

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "lichaky.h"
+#include "paraliky.h"
 
 // A 32-bit value held in a signed 16-bit field, clamped at its bounds.
 inline short borne16(int32_t v) {
@@ -25,11 +28,20 @@ class kyindexnoms {
   // Records name at position n unless it is there already, for a list that
   // grows while it is looked up.
   void ajoute(const char *name, short n);
+  // The name as the look-up compares it: letters a to z folded.
+  static std::string pli(const char *name);
 
  private:
   static std::string cle(const char *name);
   std::unordered_map<std::string, short> positions;
 };
+
+// The code=value items that setparam would give one after the other, in one
+// pass when the list holds nothing yet and the codes are plain (no "=", no
+// leading space) and differ even ignoring case: each is then new, and the
+// items sorted once are what inserting each in sorted place gives. Otherwise
+// setparam is called for each in turn.
+void setparamstous(paraliky &l, const std::vector<std::pair<std::string, std::string>> &items);
 
 // Calls fn with each comma field of text, trimmed of spaces on both sides;
 // a final comma adds no field.
