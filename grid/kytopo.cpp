@@ -330,23 +330,33 @@ class sixparpoint {
 
 // finvoisins on names held in a vector: sorted as trikilldoubles sorts (the
 // items reversed, then a stable sort), doubles and the first item equal to c
-// removed, written as a comma list.
+// removed, written as a comma list. The names are compared through their
+// folded texts, made once: ordered as byte strings, they order as the list
+// compares its items. The lists are short (the cells around three points):
+// a stable insertion sort of their positions does.
 void finvoisins(gstring *out, std::vector<std::string> &l, const char *c) {
-  std::reverse(l.begin(), l.end());
-  std::stable_sort(l.begin(), l.end(), [](const std::string &a, const std::string &b) {
-    return plusgrandnor(a.c_str(), b.c_str()) == 2;
-  });
-  auto egaux = [](const std::string &a, const std::string &b) {
-    return strugal(a.c_str(), b.c_str());
-  };
-  l.erase(std::unique(l.begin(), l.end(), egaux), l.end());
-  for (size_t i = 0; i < l.size() && i < SHRT_MAX; i++) {
-    if (!strugal(l[i].c_str(), c)) continue;
-    l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
+  std::vector<std::string> cles;
+  std::vector<size_t> ordre;
+  cles.reserve(l.size());
+  ordre.reserve(l.size());
+  for (const std::string &x : l) cles.push_back(kyindexnoms::pli(x.c_str()));
+  for (size_t i = l.size(); i-- > 0;) {
+    size_t j = ordre.size();
+    ordre.push_back(i);
+    for (; j > 0 && cles[i] < cles[ordre[j - 1]]; j--) ordre[j] = ordre[j - 1];
+    ordre[j] = i;
+  }
+  ordre.erase(std::unique(ordre.begin(), ordre.end(),
+                          [&](size_t a, size_t b) { return cles[a] == cles[b]; }),
+              ordre.end());
+  std::string cle = kyindexnoms::pli(c);
+  for (size_t i = 0; i < ordre.size() && i < SHRT_MAX; i++) {
+    if (cles[ordre[i]] != cle) continue;
+    ordre.erase(ordre.begin() + static_cast<std::ptrdiff_t>(i));
     break;
   }
   std::string t;
-  for (const std::string &x : l) t.append(x).append(",");
+  for (size_t i : ordre) t.append(l[i]).append(",");
   out->set(t.c_str());
 }
 
@@ -587,6 +597,7 @@ void centrecompact(clakychemin *chemin, gstring *out, const char *h, const char 
 
 }  // namespace
 
+// The centres are looked up through an index instead of a walk of the list.
 short clakychemin::valeurdeclasst(lichaky *hexagons) {
   lichaky compacts;
   gstring nom;
@@ -594,12 +605,13 @@ short clakychemin::valeurdeclasst(lichaky *hexagons) {
     centrecompact(this, &nom, h, "");
     compacts.padd(nom.adr());
   });
+  kyindexnoms index(compacts);
   short m = 0;
   parnoms(&compacts, [&](const char *h) {
     short k = 0;
     for (int d = 0; d < 6; d++) {
       centrecompact(this, &nom, h, lettresdir[d]);
-      if (compacts.trouvexact(nom.adr()) > 0) k++;
+      if (index.numero(nom.adr()) > 0) k++;
     }
     if (k > m) m = k;
   });
