@@ -310,86 +310,101 @@ void topogivedouzevoisicaseqvr(gstring *out, lichaky *hexagons, const char *c) {
 
 namespace {
 
-// The six cells of the hexagon at each point asked for, each point's made
-// once: around a point up to six cells of a grid ask for it.
-class sixparpoint {
+// A name with its folded text, made once: ordered as byte strings, folded
+// texts order as the list compares its items.
+struct nomcle {
+  std::string nom, cle;
+  explicit nomcle(const char *n) : nom(n), cle(kyindexnoms::pli(n)) {}
+};
+
+// What the neighbour lines need of a point, made once for each point: around
+// a point up to six cells of a grid ask for it. The six cells of the
+// hexagon at the point, those of them in the grid, and whether the point is
+// a hexagon of the grid.
+struct autourpoint {
+  std::vector<nomcle> six, cases;
+  bool hexa = false;
+};
+
+class parpoint {
  public:
-  const std::vector<std::string> &de(const char *p) {
+  parpoint(const kyindexnoms &c, const kyindexnoms &h) : icases(c), ihexas(h) {}
+  const autourpoint &de(const char *p) {
     auto it = faits.find(p);
     if (it != faits.end()) return it->second;
-    std::vector<std::string> &six = faits[p];
+    autourpoint &a = faits[p];
     gstring liste;
     topocasespotcethexa(&liste, p);
-    parchamp(liste.adr(), [&](const char *x) { six.emplace_back(x); });
-    return six;
+    parchamp(liste.adr(), [&](const char *x) {
+      a.six.emplace_back(x);
+      if (icases.numero(x) > 0) a.cases.emplace_back(x);
+    });
+    a.hexa = ihexas.numero(p) > 0;
+    return a;
   }
 
  private:
-  std::unordered_map<std::string, std::vector<std::string>> faits;
+  const kyindexnoms &icases, &ihexas;
+  std::unordered_map<std::string, autourpoint> faits;
 };
 
-// finvoisins on names held in a vector: sorted as trikilldoubles sorts (the
-// items reversed, then a stable sort), doubles and the first item equal to c
-// removed, written as a comma list. The names are compared through their
-// folded texts, made once: ordered as byte strings, they order as the list
-// compares its items. The lists are short (the cells around three points):
-// a stable insertion sort of their positions does.
-void finvoisins(gstring *out, std::vector<std::string> &l, const char *c) {
-  std::vector<std::string> cles;
-  std::vector<size_t> ordre;
-  cles.reserve(l.size());
+// The line of cell c, "c,  " then its neighbours as finvoisins writes them:
+// sorted as trikilldoubles sorts (the items reversed, then a stable sort),
+// doubles and the first item equal to c removed, each followed by ",". The
+// lists are short (the cells around three points): a stable insertion sort
+// of their positions does.
+void lignevoisins(std::string *out, std::vector<const nomcle *> &l, const char *c) {
+  std::vector<const nomcle *> ordre;
   ordre.reserve(l.size());
-  for (const std::string &x : l) cles.push_back(kyindexnoms::pli(x.c_str()));
   for (size_t i = l.size(); i-- > 0;) {
     size_t j = ordre.size();
-    ordre.push_back(i);
-    for (; j > 0 && cles[i] < cles[ordre[j - 1]]; j--) ordre[j] = ordre[j - 1];
-    ordre[j] = i;
+    ordre.push_back(l[i]);
+    for (; j > 0 && l[i]->cle < ordre[j - 1]->cle; j--) ordre[j] = ordre[j - 1];
+    ordre[j] = l[i];
   }
   ordre.erase(std::unique(ordre.begin(), ordre.end(),
-                          [&](size_t a, size_t b) { return cles[a] == cles[b]; }),
+                          [](const nomcle *a, const nomcle *b) { return a->cle == b->cle; }),
               ordre.end());
   std::string cle = kyindexnoms::pli(c);
   for (size_t i = 0; i < ordre.size() && i < SHRT_MAX; i++) {
-    if (cles[ordre[i]] != cle) continue;
+    if (ordre[i]->cle != cle) continue;
     ordre.erase(ordre.begin() + static_cast<std::ptrdiff_t>(i));
     break;
   }
-  std::string t;
-  for (size_t i : ordre) t.append(l[i]).append(",");
-  out->set(t.c_str());
+  out->assign(c).append(",  ");
+  for (const nomcle *x : ordre) out->append(x->nom).append(",");
 }
 
 }  // namespace
 
 // The lines of every cell as topogivedouzevoisicasenor and
 // topogivedouzevoisicaseqvr make them, with the cells and hexagons looked up
-// through an index and the cells of each point's hexagon made once.
+// through an index once for each point.
 void topofuturvoisidouze(lichaky *normal, lichaky *qvr, lichaky *cells, lichaky *hexagons) {
   normal->clear();
   qvr->clear();
   kyindexnoms icases(*cells), ihexas(*hexagons);
-  sixparpoint six;
+  parpoint points(icases, ihexas);
   lichaky::accrocheur finnormal(*normal), finqvr(*qvr);
-  gstring coins, v;
-  std::vector<std::string> l;
+  gstring coins;
+  std::string ligne;
+  std::vector<const nomcle *> l;
+  std::vector<const autourpoint *> trois;
   parnoms(cells, [&](const char *c) {
     topogivetroispointscase(&coins, c);
+    trois.clear();
+    parchamp(coins.adr(), [&](const char *p) { trois.push_back(&points.de(p)); });
     l.clear();
-    parchamp(coins.adr(), [&](const char *p) {
-      for (const std::string &x : six.de(p))
-        if (icases.numero(x.c_str()) > 0) l.push_back(x);
-    });
-    finvoisins(&v, l, c);
-    finnormal.padd(c, ",  ", v.adr());
+    for (const autourpoint *a : trois)
+      for (const nomcle &x : a->cases) l.push_back(&x);
+    lignevoisins(&ligne, l, c);
+    finnormal.padd(ligne.c_str());
     l.clear();
-    parchamp(coins.adr(), [&](const char *p) {
-      if (ihexas.numero(p) == 0) return;
-      const std::vector<std::string> &s = six.de(p);
-      l.insert(l.end(), s.begin(), s.end());
-    });
-    finvoisins(&v, l, c);
-    finqvr.padd(c, ",  ", v.adr());
+    for (const autourpoint *a : trois)
+      if (a->hexa)
+        for (const nomcle &x : a->six) l.push_back(&x);
+    lignevoisins(&ligne, l, c);
+    finqvr.padd(ligne.c_str());
   });
 }
 
