@@ -175,10 +175,25 @@ bool canonsimple(gstring *out, const char *p, const char *entry, bool seg) {
     suffixecase(suffixe, pas);
   }
   clakychemin::normalisepas(pas);
-  std::string t;
-  for (int i = 0; i < 6; i++) t.append(static_cast<size_t>(pas[i]), static_cast<char>('A' + i));
-  if (deuxpoints) t.append(":").append(suffixe);
-  out->set(t.c_str());
+  // Written straight into a buffer on the stack: the names are short.
+  size_t total = 0;
+  for (int i = 0; i < 6; i++) total += static_cast<size_t>(pas[i]);
+  char court[64];
+  std::string grand;
+  char *w = court;
+  if (total + 4 > sizeof court) {
+    grand.resize(total + 4);
+    w = &grand[0];
+  }
+  char *d = w;
+  for (int i = 0; i < 6; i++)
+    for (short k = 0; k < pas[i]; k++) *d++ = static_cast<char>('A' + i);
+  if (deuxpoints) {
+    *d++ = ':';
+    for (const char *q = suffixe; *q; q++) *d++ = *q;
+  }
+  *d = 0;
+  out->set(w);
   return true;
 }
 
