@@ -111,18 +111,6 @@ void topotraquefauxext(lichaky *inner, lichaky *sides) {
 
 namespace {
 
-// The text an edge run following the given one would begin with: the run's
-// end point, canonical expanded, followed by ":".
-void finrun(gstring *out, const char *run) {
-  gstring t;
-  t.set(run);
-  char *deux = std::strchr(t.adr(), ':');
-  if (deux) std::memmove(deux, deux + 1, std::strlen(deux + 1) + 1);
-  topochemin().setchemin(t.adr());
-  topochemin().givedecompacte(out);
-  out->cat(":");
-}
-
 // Letters a to z folded, as the list searches compare.
 std::string pli(const char *t, size_t n) {
   std::string k(t, n);
@@ -141,11 +129,20 @@ bool debutrun(std::string *cle, const char *run) {
   return true;
 }
 
-// The key of the runs that could follow the given one.
+// The key of the runs that could follow the given one: the run's end point,
+// canonical expanded, followed by ":" (the run read as a path without its
+// first ":", counted and put in normal form as a path is; its letters and
+// ":" need no folding).
 std::string clefin(const std::string &run) {
-  gstring fin;
-  finrun(&fin, run.c_str());
-  return pli(fin.adr(), std::strlen(fin.adr()));
+  std::string t = run;
+  size_t deux = t.find(':');
+  if (deux != std::string::npos) t.erase(deux, 1);
+  short pas[6];
+  clakychemin::comptechemin(t.c_str(), pas);
+  clakychemin::normalisepas(pas);
+  std::string cle;
+  for (int i = 0; i < 6; i++) cle.append(static_cast<size_t>(pas[i]), static_cast<char>('A' + i));
+  return cle.append(":");
 }
 
 }  // namespace
