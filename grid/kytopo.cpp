@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -91,12 +92,17 @@ void listeopposeesqvr(gstring *out) {
 
 // The canonical names p + entry of a comma list, as a comma list (each name
 // followed by ",", as a list of them written out).
+bool canonsimple(std::string *out, const char *p, const char *entry, bool seg);
+
 void relatifs(gstring *out, const char *p, const char *entries) {
   gstring nom;
   std::string t;
   parchamp(entries, [&](const char *e) {
-    topocanon(&nom, p, e);
-    t.append(nom.adr()).append(",");
+    if (!canonsimple(&t, p ? p : "", e, false)) {
+      topocanon(&nom, p, e);
+      t.append(nom.adr());
+    }
+    t.append(",");
   });
   out->set(t.c_str());
 }
@@ -145,9 +151,10 @@ void suffixeseg(char *suffixe, short *pas) {
 // makes: p a path of the capital letters A to F (an "X" in front for a
 // hexagon), entry such letters and optionally ":" and the suffix (two
 // letters for a cell, one for an edge; read as a cell's, an edge suffix
-// stays as it is). False for any other text, left to the general way. The path is short: its steps
-// never near the counters' bound.
-bool canonsimple(gstring *out, const char *p, const char *entry, bool seg) {
+// stays as it is), appended to out. False for any other text, out left as
+// it is for the general way. The path is short: its steps never near the
+// counters' bound.
+bool canonsimple(std::string *out, const char *p, const char *entry, bool seg) {
   short pas[6] = {};
   char suffixe[3] = {};
   size_t nsuffixe = 0, longueur = 0;
@@ -175,32 +182,29 @@ bool canonsimple(gstring *out, const char *p, const char *entry, bool seg) {
     suffixecase(suffixe, pas);
   }
   clakychemin::normalisepas(pas);
-  // Written straight into a buffer on the stack: the names are short.
+  // Written straight after the text's end: the names are short.
   size_t total = 0;
   for (int i = 0; i < 6; i++) total += static_cast<size_t>(pas[i]);
-  char court[64];
-  std::string grand;
-  char *w = court;
-  if (total + 4 > sizeof court) {
-    grand.resize(total + 4);
-    w = &grand[0];
-  }
-  char *d = w;
+  size_t debut = out->size();
+  out->resize(debut + total + (deuxpoints ? 1 + std::strlen(suffixe) : 0));
+  char *d = &(*out)[debut];
   for (int i = 0; i < 6; i++)
     for (short k = 0; k < pas[i]; k++) *d++ = static_cast<char>('A' + i);
   if (deuxpoints) {
     *d++ = ':';
     for (const char *q = suffixe; *q; q++) *d++ = *q;
   }
-  *d = 0;
-  out->set(w);
   return true;
 }
 
 }  // namespace
 
 void topocanon(gstring *out, const char *p, const char *entry, bool seg) {
-  if (canonsimple(out, p ? p : "", entry ? entry : "", seg)) return;
+  std::string simple;
+  if (canonsimple(&simple, p ? p : "", entry ? entry : "", seg)) {
+    out->set(simple.c_str());
+    return;
+  }
   gstring t;
   t.set(p);
   hexaretirix(&t);
@@ -348,6 +352,8 @@ class parpoint {
     auto it = faits.find(p);
     if (it != faits.end()) return it->second;
     autourpoint &a = faits[p];
+    a.six.reserve(6);
+    a.cases.reserve(6);
     gstring liste;
     topocasespotcethexa(&liste, p);
     parchamp(liste.adr(), [&](const char *x) {
