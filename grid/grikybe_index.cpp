@@ -1,5 +1,6 @@
 #include "grikybe_index.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 kyindexnoms::kyindexnoms(const lichaky &list) {
@@ -41,4 +42,28 @@ void setparamstous(paraliky &l, const std::vector<std::pair<std::string, std::st
   lichaky::accrocheur fin(l);
   for (const auto &it : items) fin.padd(it.first.c_str(), xegal, it.second.c_str());
   l.trialpha();
+}
+
+void remplittrie(lichaky &l, const std::vector<std::string> &noms, bool sansdoubles) {
+  lichaky::accrocheur fin(l);
+  if (!l.isempty() || l.trimode != 0) {
+    for (const std::string &n : noms) fin.padd(n.c_str());
+    l.trialpha();
+    if (sansdoubles) l.killdoubles();
+    return;
+  }
+  std::vector<std::string> cles;
+  cles.reserve(noms.size());
+  for (const std::string &n : noms) cles.push_back(kyindexnoms::pli(n.c_str()));
+  // trialpha sorts the reversed chain stably.
+  std::vector<size_t> ordre;
+  ordre.reserve(noms.size());
+  for (size_t i = noms.size(); i-- > 0;) ordre.push_back(i);
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](size_t a, size_t b) { return cles[a] < cles[b]; });
+  if (sansdoubles)
+    ordre.erase(std::unique(ordre.begin(), ordre.end(),
+                            [&](size_t a, size_t b) { return cles[a] == cles[b]; }),
+                ordre.end());
+  for (size_t i : ordre) fin.padd(noms[i].c_str());
 }

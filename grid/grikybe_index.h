@@ -43,6 +43,12 @@ class kyindexnoms {
 // setparam is called for each in turn.
 void setparamstous(paraliky &l, const std::vector<std::pair<std::string, std::string>> &items);
 
+// The list that appending the names in their order, then trialpha (and
+// killdoubles when sansdoubles) give: for an empty list in sort mode 0, the
+// names compared through their folded texts, made once (ordered as byte
+// strings, they order as the list compares its items).
+void remplittrie(lichaky &l, const std::vector<std::string> &noms, bool sansdoubles);
+
 // Calls fn with each comma field of text, trimmed of spaces on both sides;
 // a final comma adds no field.
 template <typename F>

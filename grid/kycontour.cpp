@@ -1,5 +1,6 @@
 #include "kycontour.h"
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -29,15 +30,9 @@ int directionseg(const char *seg) {
 // the reverse of it, as pinsert leaves them; appended in the reverse order,
 // the first of equal names leads and is the one that doubles removal keeps,
 // as pinsertone keeps the first.
-void trieenune(lichaky &l, const std::vector<std::string> &noms, bool unefois) {
-  lichaky::accrocheur fin(l);
-  if (unefois) {
-    for (auto it = noms.rbegin(); it != noms.rend(); ++it) fin.padd(it->c_str());
-  } else {
-    for (const std::string &n : noms) fin.padd(n.c_str());
-  }
-  l.trialpha();
-  if (unefois) l.killdoubles();
+void trieenune(lichaky &l, std::vector<std::string> &noms, bool unefois) {
+  if (unefois) std::reverse(noms.begin(), noms.end());
+  remplittrie(l, noms, unefois);
 }
 
 // The edges of a base list around every hexagon, by direction; spokes shared

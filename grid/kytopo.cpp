@@ -285,13 +285,13 @@ void topogivetroispointscase(gstring *out, const char *c) {
 
 void topocalculipoint(lichaky *points, lichaky *cells) {
   points->clear();
-  lichaky::accrocheur fin(*points);
+  std::vector<std::string> noms;
   gstring coins;
   parnoms(cells, [&](const char *c) {
     topogivetroispointscase(&coins, c);
-    parchamp(coins.adr(), [&](const char *champ) { fin.padd(champ); });
+    parchamp(coins.adr(), [&](const char *champ) { noms.emplace_back(champ); });
   });
-  points->trikilldoubles();
+  remplittrie(*points, noms, true);
 }
 
 void topogivetroisvoisicase(gstring *out, const char *c) {

@@ -34,3 +34,28 @@ TEST(IndexNoms, ParamsSetAtOnceAsOneByOne) {
     ASSERT_EQ(texte(tous), texte(un)) << essai;
   }
 }
+
+TEST(IndexNoms, SortedInOnePassAsTheListSorts) {
+  const std::vector<const char *> noms = {"A:B",  "a:b", "AA:C", "B:A", "",     "C:AB",
+                                          "c:aB", "D",   "A01",  "A1",  "\xe9", "b:A"};
+  std::mt19937 g(9);
+  for (int essai = 0; essai < 400; essai++) {
+    std::vector<std::string> l;
+    int n = static_cast<int>(g() % 12);
+    for (int i = 0; i < n; i++) l.emplace_back(noms[g() % noms.size()]);
+    bool sansdoubles = g() % 2 == 0;
+    lichaky un, tous;
+    short mode = static_cast<short>(g() % 4 == 0 ? 1 : 0);
+    un.settrimode(mode);
+    tous.settrimode(mode);
+    if (g() % 5 == 0) {
+      un.padd("B:A");
+      tous.padd("B:A");
+    }
+    for (const std::string &x : l) un.padd(x.c_str());
+    un.trialpha();
+    if (sansdoubles) un.killdoubles();
+    remplittrie(tous, l, sansdoubles);
+    ASSERT_EQ(texte(tous), texte(un)) << essai;
+  }
+}
