@@ -13,16 +13,16 @@
 template <typename F>
 void parchamp(const char *liste, F fn) {
   std::string champ;
-  const char *debut = liste ? liste : "";
-  for (const char *p = debut;; p++) {
-    if (*p != ',' && *p != 0) {
-      champ += *p;
-      continue;
-    }
-    if (*p == 0 && champ.empty() && (p == debut || p[-1] == ',')) break;
+  const char *a = liste ? liste : "";
+  if (!*a) return;
+  for (;;) {
+    const char *b = a;
+    while (*b && *b != ',') b++;
+    if (!*b && b == a) break;  // after a final comma
+    champ.assign(a, b);
     fn(champ.c_str());
-    champ.clear();
-    if (*p == 0) break;
+    if (!*b) break;
+    a = b + 1;
   }
 }
 

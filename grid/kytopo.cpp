@@ -199,6 +199,19 @@ bool canonsimple(std::string *out, const char *p, const char *entry, bool seg) {
 
 }  // namespace
 
+namespace {
+
+// topocanon of a cell name into a std::string.
+void canonen(std::string *out, const char *p, const char *entry) {
+  out->clear();
+  if (canonsimple(out, p ? p : "", entry ? entry : "", false)) return;
+  gstring nom;
+  topocanon(&nom, p, entry);
+  out->assign(nom.adr());
+}
+
+}  // namespace
+
 void topocanon(gstring *out, const char *p, const char *entry, bool seg) {
   std::string simple;
   if (canonsimple(&simple, p ? p : "", entry ? entry : "", seg)) {
@@ -469,12 +482,12 @@ void ventile(lichaky *complete, lichaky *partial, lichaky *cells, lichaky *point
   kyindexnoms icases(*cells);
   ajoutunique uniquec(*complete), uniquep(*partial);
   lichaky::accrocheur finc(*complete), finp(*partial);
-  gstring nom;
+  std::string nom;
   parnoms(points, [&](const char *p) {
     short k = 0;
     parchamp(sixcasesdunhexa(), [&](const char *e) {
-      topocanon(&nom, p, e);
-      if (icases.numero(nom.adr()) > 0) k++;
+      canonen(&nom, p, e);
+      if (icases.numero(nom.c_str()) > 0) k++;
     });
     if (k < 3) return;
     if (sansdouble) {

@@ -262,3 +262,20 @@ TEST(Topo, SuperfluousHexagons) {
   toporetirhexastrop(&hexas, &autre, &valeurs);
   EXPECT_EQ(texte(hexas), ",A,");
 }
+
+TEST(Topo, CommaListFields) {
+  auto champs = [](const char *liste) {
+    std::string t;
+    parchamp(liste, [&](const char *c) { t.append("[").append(c).append("]"); });
+    return t;
+  };
+  EXPECT_EQ(champs(""), "");
+  EXPECT_EQ(champs(nullptr), "");
+  EXPECT_EQ(champs(","), "[]");
+  EXPECT_EQ(champs(",,"), "[][]");
+  EXPECT_EQ(champs("A"), "[A]");
+  EXPECT_EQ(champs("A,"), "[A]");
+  EXPECT_EQ(champs(",A"), "[][A]");
+  EXPECT_EQ(champs("A,,B:AF,"), "[A][][B:AF]");
+  EXPECT_EQ(champs("A,B"), "[A][B]");
+}
