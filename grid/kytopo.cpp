@@ -95,10 +95,10 @@ void listeopposeesqvr(gstring *out) {
 bool canonsimple(std::string *out, const char *p, const char *entry, bool seg);
 
 void relatifs(gstring *out, const char *p, const char *entries) {
-  gstring nom;
   std::string t;
   parchamp(entries, [&](const char *e) {
     if (!canonsimple(&t, p ? p : "", e, false)) {
+      gstring nom;
       topocanon(&nom, p, e);
       t.append(nom.adr());
     }
@@ -287,13 +287,17 @@ short nbrecasesreelleshexa(const char *p, lichaky *cells) {
   return n;
 }
 
+// The point read as topopointcase reads it, into a plain text.
 void topogivetroispointscase(gstring *out, const char *c) {
-  gstring point;
-  bool ab = false;
-  out->clear();
-  if (!topopointcase(&point, c, &ab)) return;
+  size_t n = hvlen(c);
+  bool ab = n >= 3 && strugal(c + n - 3, ":AB");
+  if (n < 3 || (!ab && !strugal(c + n - 3, ":AF"))) {
+    out->clear();
+    return;
+  }
+  std::string point(c, n - 3 > 32767 ? 32767 : n - 3);
   topochainesdebase();
-  relatifs(out, point.adr(), ab ? bases().coinsab.adr() : bases().coinsaf.adr());
+  relatifs(out, point.c_str(), ab ? bases().coinsab.adr() : bases().coinsaf.adr());
 }
 
 void topocalculipoint(lichaky *points, lichaky *cells) {
