@@ -648,9 +648,26 @@ void centrecompact(clakychemin *chemin, gstring *out, const char *h, const char 
   chemin->givecompacte(out);
 }
 
+// The compact normal form of a path's steps, as givecompacte writes it.
+void compacte(std::string *out, short *pas) {
+  clakychemin::normalisepas(pas);
+  out->clear();
+  for (int i = 0; i < 6; i++) {
+    for (int n = pas[i]; n > 0;) {
+      int d = n < 9 ? n : 9;
+      *out += static_cast<char>('A' + i);
+      if (d > 1) *out += static_cast<char>('0' + d);
+      n -= d;
+    }
+  }
+}
+
 }  // namespace
 
-// The centres are looked up through an index instead of a walk of the list.
+// The centres are looked up through an index instead of a walk of the list;
+// a centre's neighbours are read as centrecompact reads them (a compact name
+// needs no "X" removed) without the path's heap texts, and the path is left
+// as the last of them leaves it.
 short clakychemin::valeurdeclasst(lichaky *hexagons) {
   lichaky compacts;
   gstring nom;
@@ -660,13 +677,20 @@ short clakychemin::valeurdeclasst(lichaky *hexagons) {
   });
   kyindexnoms index(compacts);
   short m = 0;
+  std::string t, voisin;
+  const char *dernier = nullptr;
   parnoms(&compacts, [&](const char *h) {
     short k = 0;
     for (int d = 0; d < 6; d++) {
-      centrecompact(this, &nom, h, lettresdir[d]);
-      if (index.numero(nom.adr()) > 0) k++;
+      t.assign(h).append(lettresdir[d]);
+      short pas[6];
+      comptechemin(t.c_str(), pas);
+      compacte(&voisin, pas);
+      if (index.numero(voisin.c_str()) > 0) k++;
     }
     if (k > m) m = k;
+    dernier = h;
   });
+  if (dernier) centrecompact(this, &nom, dernier, lettresdir[5]);
   return static_cast<short>(6 - m < 3 ? 6 - m : 3);
 }

@@ -279,3 +279,41 @@ TEST(Topo, CommaListFields) {
   EXPECT_EQ(champs("A,,B:AF,"), "[A][][B:AF]");
   EXPECT_EQ(champs("A,B"), "[A][B]");
 }
+
+// The class of a grid's hexagons against the same count done with texts and
+// a walk of the list, on random sets of hexagons.
+TEST(Topo, ClassAsWithTexts) {
+  auto compact = [](const char *h, const char *pas) {
+    gstring t, out;
+    t.set(h);
+    hexaretirix(&t);
+    t.cat(pas);
+    clakychemin c;
+    c.setchemin(t.adr());
+    c.givecompacte(&out);
+    return std::string(out.adr());
+  };
+  const char *const noms[] = {"X",    "XA",  "XAA", "XB",  "XAB",  "xAF", "XD", "XBB",
+                              "XAAB", "XC3", "XE",  "XFA", "X AA", "XCC", "XF", "XAAAA"};
+  unsigned graine = 3;
+  for (int essai = 0; essai < 200; essai++) {
+    lichaky hexas, compacts;
+    int n = static_cast<int>(graine % 9);
+    for (int i = 0; i < n; i++) {
+      graine = graine * 1103515245u + 12345u;
+      hexas.padd(noms[(graine >> 8) % 16]);
+    }
+    graine = graine * 1103515245u + 12345u;
+    for (lichaky::lxnoeud *p = hexas.head; p; p = p->next)
+      compacts.padd(compact(p->text, "").c_str());
+    short m = 0;
+    for (lichaky::lxnoeud *p = compacts.head; p; p = p->next) {
+      short k = 0;
+      for (const char *d : {"A", "B", "C", "D", "E", "F"})
+        if (compacts.trouvexact(compact(p->text, d).c_str()) > 0) k++;
+      if (k > m) m = k;
+    }
+    clakychemin c;
+    ASSERT_EQ(c.valeurdeclasst(&hexas), 6 - m < 3 ? 6 - m : 3) << essai;
+  }
+}
