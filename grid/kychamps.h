@@ -36,5 +36,7 @@ void parnoms(const lichaky *l, F fn) {
 // The canonical expanded name of the object named entry relative to the
 // point p (a hexagon's "X" in front of p is dropped); edge names for seg.
 void topocanon(gstring *out, const char *p, const char *entry, bool seg = false);
+// The same name (not an edge's) into a plain text.
+void topocanontexte(std::string *out, const char *p, const char *entry);
 
 #endif

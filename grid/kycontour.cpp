@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,13 +37,13 @@ void trieenune(lichaky &l, std::vector<std::string> &noms, bool unefois) {
 // The edges of a base list around every hexagon, by direction; spokes shared
 // by two hexagons once, sides once per hexagon.
 void aretes(lichaky *hexagons, const char *base, lichaky *pardir, bool unefois) {
-  gstring nom;
+  std::string nom;
   std::vector<std::string> noms[3];
   parnoms(hexagons, [&](const char *h) {
     parchamp(base, [&](const char *e) {
-      topocanon(&nom, h, e);
-      int d = directionseg(nom.adr());
-      if (d >= 0) noms[d].push_back(nom.adr());
+      topocanontexte(&nom, h, e);
+      int d = directionseg(nom.c_str());
+      if (d >= 0) noms[d].push_back(nom);
     });
   });
   for (int d = 0; d < 3; d++) trieenune(pardir[d], noms[d], unefois);
@@ -124,6 +123,14 @@ bool debutrun(std::string *cle, const char *run) {
   return true;
 }
 
+// Positions in increasing order, taken from the front.
+struct file {
+  std::vector<int> v;
+  size_t tete = 0;
+  bool vide() const { return tete >= v.size(); }
+  int premier() const { return v[tete]; }
+};
+
 // The key of the runs that could follow the given one: the run's end point,
 // canonical expanded, followed by ":" (the run read as a path without its
 // first ":", counted and put in normal form as a path is; its letters and
@@ -148,19 +155,20 @@ std::string clefin(const std::string &run) {
 // joined run stands again when the run taken came before it. The list's
 // order only loses items, so the walk keeps positions in the first order,
 // the live items chained both ways, and the runs by their start text in
-// ordered sets: each step is a look-up instead of a walk of the list.
+// queues: each step is a look-up instead of a walk of the list.
 void topocombinetop(lichaky *runs) {
   runs->trialpha();
   std::vector<std::string> textes, fins;
   for (const lichaky::lxnoeud *p = runs->head; p; p = p->next) textes.emplace_back(p->text);
   int n = static_cast<int>(textes.size());
   std::vector<int> prec(n), suiv(n);
-  std::unordered_map<std::string, std::set<int>> pardebut;
+  // The runs of each start in list order; only the first is ever taken.
+  std::unordered_map<std::string, file> pardebut;
   std::string cle;
   for (int i = 0; i < n; i++) {
     prec[i] = i - 1;
     suiv[i] = i + 1 < n ? i + 1 : -1;
-    if (debutrun(&cle, textes[i].c_str())) pardebut[cle].insert(i);
+    if (debutrun(&cle, textes[i].c_str())) pardebut[cle].v.push_back(i);
     fins.push_back(clefin(textes[i]));
   }
   int dernier = n - 1;
@@ -169,7 +177,7 @@ void topocombinetop(lichaky *runs) {
     change = false;
     for (int k = dernier; k >= 0;) {
       auto it = pardebut.find(fins[k]);
-      int i = it == pardebut.end() || it->second.empty() ? -1 : *it->second.begin();
+      int i = it == pardebut.end() || it->second.vide() ? -1 : it->second.premier();
       if (i < 0 || i == k) {
         k = prec[k];
         continue;
@@ -177,7 +185,7 @@ void topocombinetop(lichaky *runs) {
       const char *suite = std::strchr(textes[i].c_str(), ':');
       textes[k] += suite ? suite + 1 : "";
       fins[k] = clefin(textes[k]);
-      it->second.erase(it->second.begin());
+      it->second.tete++;
       if (prec[i] >= 0) suiv[prec[i]] = suiv[i];
       if (suiv[i] >= 0) prec[suiv[i]] = prec[i];
       if (i == dernier) dernier = prec[i];

@@ -199,18 +199,13 @@ bool canonsimple(std::string *out, const char *p, const char *entry, bool seg) {
 
 }  // namespace
 
-namespace {
-
-// topocanon of a cell name into a std::string.
-void canonen(std::string *out, const char *p, const char *entry) {
+void topocanontexte(std::string *out, const char *p, const char *entry) {
   out->clear();
   if (canonsimple(out, p ? p : "", entry ? entry : "", false)) return;
   gstring nom;
   topocanon(&nom, p, entry);
   out->assign(nom.adr());
 }
-
-}  // namespace
 
 void topocanon(gstring *out, const char *p, const char *entry, bool seg) {
   std::string simple;
@@ -490,7 +485,7 @@ void ventile(lichaky *complete, lichaky *partial, lichaky *cells, lichaky *point
   parnoms(points, [&](const char *p) {
     short k = 0;
     parchamp(sixcasesdunhexa(), [&](const char *e) {
-      canonen(&nom, p, e);
+      topocanontexte(&nom, p, e);
       if (icases.numero(nom.c_str()) > 0) k++;
     });
     if (k < 3) return;
