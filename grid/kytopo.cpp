@@ -665,10 +665,11 @@ void compacte(std::string *out, short *pas) {
 // as the last of them leaves it.
 short clakychemin::valeurdeclasst(lichaky *hexagons) {
   lichaky compacts;
+  lichaky::accrocheur fin(compacts);
   gstring nom;
   parnoms(hexagons, [&](const char *h) {
     centrecompact(this, &nom, h, "");
-    compacts.padd(nom.adr());
+    fin.padd(nom.adr());
   });
   kyindexnoms index(compacts);
   short m = 0;
