@@ -4,6 +4,9 @@
 #include <unordered_set>
 
 kyindexnoms::kyindexnoms(const lichaky &list) {
+  size_t total = 0;
+  for (const lichaky::lxnoeud *p = list.head; p && total < 32767; p = p->next) total++;
+  positions.reserve(total);
   short n = 0;
   for (const lichaky::lxnoeud *p = list.head; p && n < 32767; p = p->next) {
     n++;
@@ -55,15 +58,20 @@ void remplittrie(lichaky &l, const std::vector<std::string> &noms, bool sansdoub
   std::vector<std::string> cles;
   cles.reserve(noms.size());
   for (const std::string &n : noms) cles.push_back(kyindexnoms::pli(n.c_str()));
-  // trialpha sorts the reversed chain stably.
+  // trialpha sorts the reversed chain stably; killdoubles then keeps the
+  // first of equal names in that order, the last given: those alone are
+  // sorted, all different.
   std::vector<size_t> ordre;
   ordre.reserve(noms.size());
-  for (size_t i = noms.size(); i-- > 0;) ordre.push_back(i);
+  if (sansdoubles) {
+    std::unordered_set<std::string> vus;
+    vus.reserve(noms.size());
+    for (size_t i = noms.size(); i-- > 0;)
+      if (vus.insert(cles[i]).second) ordre.push_back(i);
+  } else {
+    for (size_t i = noms.size(); i-- > 0;) ordre.push_back(i);
+  }
   std::stable_sort(ordre.begin(), ordre.end(),
                    [&](size_t a, size_t b) { return cles[a] < cles[b]; });
-  if (sansdoubles)
-    ordre.erase(std::unique(ordre.begin(), ordre.end(),
-                            [&](size_t a, size_t b) { return cles[a] == cles[b]; }),
-                ordre.end());
   for (size_t i : ordre) fin.padd(noms[i].c_str());
 }
