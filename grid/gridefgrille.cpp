@@ -26,7 +26,7 @@ bool commenceu(const char *t, const char *p) {
 void clagrikybe::setfromgrivecdef(lichaky *lines) {
   videlikykbetotale();
   clagridefiligne ligne;
-  gstring nom, valeur;
+  gstring nom;
   std::vector<std::pair<std::string, std::string>> fixes;
   lichaky::accrocheur finhexas(lihexas), fincases(licases);
   for (const lichaky::lxnoeud *p = lines ? lines->head : nullptr; p; p = p->next) {
@@ -39,9 +39,8 @@ void clagrikybe::setfromgrivecdef(lichaky *lines) {
     ligne.givelikycase(&nom);
     fincases.padd(nom.adr());
     if (ligne.valeur != 0) {
-      valeur.set(vi(ligne.valeur), ",");
-      valeur.cat(vi(ligne.pourcent));
-      fixes.emplace_back(nom.adr(), valeur.adr());
+      fixes.emplace_back(nom.adr(),
+                         std::to_string(ligne.valeur) + "," + std::to_string(ligne.pourcent));
       avalfixes = true;
     }
   }
