@@ -404,8 +404,19 @@ void lignevoisins(std::string *out, std::vector<const nomcle *> &l, const char *
     ordre.erase(ordre.begin() + static_cast<std::ptrdiff_t>(i));
     break;
   }
-  out->assign(c).append(",  ");
-  for (const nomcle *x : ordre) out->append(x->nom).append(",");
+  // Written at once into its length, the line being long.
+  size_t lc = std::strlen(c), total = lc + 3;
+  for (const nomcle *x : ordre) total += x->nom.size() + 1;
+  out->resize(total);
+  char *d = &(*out)[0];
+  std::memcpy(d, c, lc);
+  std::memcpy(d + lc, ",  ", 3);
+  d += lc + 3;
+  for (const nomcle *x : ordre) {
+    std::memcpy(d, x->nom.data(), x->nom.size());
+    d += x->nom.size();
+    *d++ = ',';
+  }
 }
 
 }  // namespace
