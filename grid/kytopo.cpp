@@ -295,14 +295,43 @@ void topogivetroispointscase(gstring *out, const char *c) {
   relatifs(out, point.c_str(), ab ? bases().coinsab.adr() : bases().coinsaf.adr());
 }
 
+namespace {
+
+// The names that reading topogivetroispointscase's comma list gives,
+// appended to out, each made into a plain text.
+void troispoints(std::vector<std::string> *out, const char *c) {
+  size_t n = hvlen(c);
+  bool ab = n >= 3 && strugal(c + n - 3, ":AB");
+  if (n < 3 || (!ab && !strugal(c + n - 3, ":AF"))) return;
+  std::string point(c, n - 3 > 32767 ? 32767 : n - 3);
+  topochainesdebase();
+  size_t debut = out->size();
+  bool virgule = false;
+  std::string nom;
+  parchamp(ab ? bases().coinsab.adr() : bases().coinsaf.adr(), [&](const char *e) {
+    nom.clear();
+    if (!canonsimple(&nom, point.c_str(), e, false)) {
+      gstring g;
+      topocanon(&g, point.c_str(), e);
+      nom.assign(g.adr());
+    }
+    virgule = virgule || nom.find(',') != std::string::npos;
+    out->push_back(nom);
+  });
+  if (!virgule) return;
+  // A name holding a comma reads as several.
+  std::string t;
+  for (size_t i = debut; i < out->size(); i++) t.append((*out)[i]).append(",");
+  out->resize(debut);
+  parchamp(t.c_str(), [&](const char *x) { out->emplace_back(x); });
+}
+
+}  // namespace
+
 void topocalculipoint(lichaky *points, lichaky *cells) {
   points->clear();
   std::vector<std::string> noms;
-  gstring coins;
-  parnoms(cells, [&](const char *c) {
-    topogivetroispointscase(&coins, c);
-    parchamp(coins.adr(), [&](const char *champ) { noms.emplace_back(champ); });
-  });
+  parnoms(cells, [&](const char *c) { troispoints(&noms, c); });
   remplittrie(*points, noms, true);
 }
 
@@ -430,14 +459,15 @@ void topofuturvoisidouze(lichaky *normal, lichaky *qvr, lichaky *cells, lichaky 
   kyindexnoms icases(*cells), ihexas(*hexagons);
   parpoint points(icases, ihexas);
   lichaky::accrocheur finnormal(*normal), finqvr(*qvr);
-  gstring coins;
+  std::vector<std::string> coins;
   std::string ligne;
   std::vector<const nomcle *> l;
   std::vector<const autourpoint *> trois;
   parnoms(cells, [&](const char *c) {
-    topogivetroispointscase(&coins, c);
+    coins.clear();
+    troispoints(&coins, c);
     trois.clear();
-    parchamp(coins.adr(), [&](const char *p) { trois.push_back(&points.de(p)); });
+    for (const std::string &p : coins) trois.push_back(&points.de(p.c_str()));
     l.clear();
     for (const autourpoint *a : trois)
       for (const nomcle &x : a->cases) l.push_back(&x);

@@ -317,3 +317,22 @@ TEST(Topo, ClassAsWithTexts) {
     ASSERT_EQ(c.valeurdeclasst(&hexas), 6 - m < 3 ? 6 - m : 3) << essai;
   }
 }
+
+// The points of cells, odd names among them, against each cell's corner
+// list read field by field and the whole sorted without doubles.
+TEST(Topo, PointsAsCellByCell) {
+  globinitkybetopo();
+  lichaky cells;
+  for (const char *c : {":AB", "A:AF", "a:ab", "AB:af", "A,B:AB", "X:AB", " A:AF", "D:", "BBC:AF",
+                        "", "A:AB", "ZZ:AB", "C,:AF", "A:B,C:AB", "A:,:AF"})
+    cells.padd(c);
+  lichaky attendus, points;
+  gstring coins;
+  for (lichaky::lxnoeud *p = cells.head; p; p = p->next) {
+    topogivetroispointscase(&coins, p->text);
+    parchamp(coins.adr(), [&](const char *x) { attendus.padd(x); });
+  }
+  attendus.trikilldoubles();
+  topocalculipoint(&points, &cells);
+  EXPECT_EQ(texte(points), texte(attendus));
+}
