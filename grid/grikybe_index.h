@@ -20,6 +20,9 @@ inline short borne16(int32_t v) {
   return static_cast<short>(std::clamp<int32_t>(v, -32768, 32767));
 }
 
+//
+// An open-addressing table of the folded names: a name is hashed and
+// compared folding its letters as it is read, with no text made for it.
 class kyindexnoms {
  public:
   explicit kyindexnoms(const lichaky &list);
@@ -33,7 +36,12 @@ class kyindexnoms {
 
  private:
   static std::string cle(const char *name);
-  std::unordered_map<std::string, short> positions;
+  // The slot of name: where it is, or the free slot where it would go.
+  size_t place(const char *name) const;
+  void agrandit(size_t slots);
+  std::vector<std::string> cles;
+  std::vector<short> numeros;
+  std::vector<int32_t> table;  // 1 + index into cles, 0 for a free slot
 };
 
 // The code=value items that setparam would give one after the other, in one

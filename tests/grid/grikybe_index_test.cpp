@@ -59,3 +59,29 @@ TEST(IndexNoms, SortedInOnePassAsTheListSorts) {
     ASSERT_EQ(texte(tous), texte(un)) << essai;
   }
 }
+
+TEST(IndexNoms, PositionsAsTheListSearchFindsThem) {
+  std::mt19937 g(13);
+  const char lettres[] = "aAbB:cC,x";
+  for (int essai = 0; essai < 50; essai++) {
+    lichaky l;
+    int n = static_cast<int>(g() % 300);
+    for (int i = 0; i < n; i++) {
+      std::string nom;
+      int longueur = static_cast<int>(g() % 5);
+      for (int k = 0; k < longueur; k++) nom += lettres[g() % 9];
+      l.padd(nom.c_str());
+    }
+    kyindexnoms index(l);
+    for (int i = 0; i < 200; i++) {
+      std::string nom;
+      int longueur = static_cast<int>(g() % 5);
+      for (int k = 0; k < longueur; k++) nom += lettres[g() % 9];
+      ASSERT_EQ(index.numero(nom.c_str()), l.trouvexact(nom.c_str())) << nom;
+    }
+    // Names added while it is looked up: the first position stays.
+    index.ajoute("zz", 400);
+    index.ajoute("ZZ", 401);
+    EXPECT_EQ(index.numero("zZ"), 400);
+  }
+}
