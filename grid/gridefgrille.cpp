@@ -1,6 +1,8 @@
 // A grid model built from its definition lines, and definition lines rebuilt
 // from a grid.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gridefiligne.h"
 #include "grikybe.h"
@@ -24,7 +26,8 @@ bool commenceu(const char *t, const char *p) {
 void clagrikybe::setfromgrivecdef(lichaky *lines) {
   videlikykbetotale();
   clagridefiligne ligne;
-  gstring nom, valeur;
+  gstring nom;
+  std::vector<std::pair<std::string, std::string>> fixes;
   lichaky::accrocheur finhexas(lihexas), fincases(licases);
   for (const lichaky::lxnoeud *p = lines ? lines->head : nullptr; p; p = p->next) {
     ligne.setfromlignecond(p->text);
@@ -36,12 +39,12 @@ void clagrikybe::setfromgrivecdef(lichaky *lines) {
     ligne.givelikycase(&nom);
     fincases.padd(nom.adr());
     if (ligne.valeur != 0) {
-      valeur.set(vi(ligne.valeur), ",");
-      valeur.cat(vi(ligne.pourcent));
-      valfixes.setparam(nom.adr(), valeur.adr());
+      fixes.emplace_back(nom.adr(),
+                         std::to_string(ligne.valeur) + "," + std::to_string(ligne.pourcent));
       avalfixes = true;
     }
   }
+  setparamstous(valfixes, fixes);
   licases.trikilldoubles();
   lihexas.trikilldoubles();
   fautbasexhaustive();

@@ -25,7 +25,9 @@ void clagrikybe::creatablevoisiquinze() {
   tabvoisinsbis.assign(static_cast<size_t>(nbcases) + 1, structvoi{});
   lichaky *source = qvractif ? &lidouzeqvr : &lidouze;
   alimunetabvoidouze(tabvoisins.data(), source);
-  alimunetabvoidouze(tabvoisinsbis.data(), source);
+  // Filled from the same lines into the same empty rows, the second table is
+  // a copy of the first.
+  tabvoisinsbis = tabvoisins;
   oktroisoppo = false;
   oktabvoisins = true;
   qvrfixetables("creatablevoisiquinze");

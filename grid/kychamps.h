@@ -13,16 +13,16 @@
 template <typename F>
 void parchamp(const char *liste, F fn) {
   std::string champ;
-  const char *debut = liste ? liste : "";
-  for (const char *p = debut;; p++) {
-    if (*p != ',' && *p != 0) {
-      champ += *p;
-      continue;
-    }
-    if (*p == 0 && champ.empty() && (p == debut || p[-1] == ',')) break;
+  const char *a = liste ? liste : "";
+  if (!*a) return;
+  for (;;) {
+    const char *b = a;
+    while (*b && *b != ',') b++;
+    if (!*b && b == a) break;  // after a final comma
+    champ.assign(a, b);
     fn(champ.c_str());
-    champ.clear();
-    if (*p == 0) break;
+    if (!*b) break;
+    a = b + 1;
   }
 }
 
@@ -36,5 +36,7 @@ void parnoms(const lichaky *l, F fn) {
 // The canonical expanded name of the object named entry relative to the
 // point p (a hexagon's "X" in front of p is dropped); edge names for seg.
 void topocanon(gstring *out, const char *p, const char *entry, bool seg = false);
+// The same name (not an edge's) into a plain text.
+void topocanontexte(std::string *out, const char *p, const char *entry);
 
 #endif

@@ -95,7 +95,50 @@ void clakychemin::chinverse() {
   cachecompacte = false;
 }
 
+namespace {
+
+// With no step negative and no more steps in all than the bound, no count in
+// the loop of normalisepas can reach the bound, and the loop keeps the
+// vector the steps add up to until only two adjacent directions remain: the
+// vector's one writing on the two directions of its sector, computed here
+// straight. x and y are the vector on A and B (C = B - A).
+bool normaledirecte(short *pas) {
+  int total = 0;
+  for (int i = 0; i < 6; i++) {
+    if (pas[i] < 0) return false;
+    total += pas[i];
+  }
+  if (total > kypasmax) return false;
+  int x = pas[0] - pas[2] - pas[3] + pas[5];
+  int y = pas[1] + pas[2] - pas[4] - pas[5];
+  int r[6] = {};
+  if (x >= 0 && y >= 0) {
+    r[0] = x;
+    r[1] = y;
+  } else if (x <= 0 && x + y >= 0) {
+    r[1] = x + y;
+    r[2] = -x;
+  } else if (y >= 0 && x + y <= 0) {
+    r[2] = y;
+    r[3] = -x - y;
+  } else if (x <= 0 && y <= 0) {
+    r[3] = -x;
+    r[4] = -y;
+  } else if (x >= 0 && x + y <= 0) {
+    r[4] = -x - y;
+    r[5] = x;
+  } else {
+    r[5] = -y;
+    r[0] = x + y;
+  }
+  for (int i = 0; i < 6; i++) pas[i] = static_cast<short>(r[i]);
+  return true;
+}
+
+}  // namespace
+
 void clakychemin::normalisepas(short *pas) {
+  if (normaledirecte(pas)) return;
   bool change = true;
   while (change) {
     change = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -91,12 +92,17 @@ void listeopposeesqvr(gstring *out) {
 
 // The canonical names p + entry of a comma list, as a comma list (each name
 // followed by ",", as a list of them written out).
+bool canonsimple(std::string *out, const char *p, const char *entry, bool seg);
+
 void relatifs(gstring *out, const char *p, const char *entries) {
-  gstring nom;
   std::string t;
   parchamp(entries, [&](const char *e) {
-    topocanon(&nom, p, e);
-    t.append(nom.adr()).append(",");
+    if (!canonsimple(&t, p ? p : "", e, false)) {
+      gstring nom;
+      topocanon(&nom, p, e);
+      t.append(nom.adr());
+    }
+    t.append(",");
   });
   out->set(t.c_str());
 }
@@ -145,9 +151,10 @@ void suffixeseg(char *suffixe, short *pas) {
 // makes: p a path of the capital letters A to F (an "X" in front for a
 // hexagon), entry such letters and optionally ":" and the suffix (two
 // letters for a cell, one for an edge; read as a cell's, an edge suffix
-// stays as it is). False for any other text, left to the general way. The path is short: its steps
-// never near the counters' bound.
-bool canonsimple(gstring *out, const char *p, const char *entry, bool seg) {
+// stays as it is), appended to out. False for any other text, out left as
+// it is for the general way. The path is short: its steps never near the
+// counters' bound.
+bool canonsimple(std::string *out, const char *p, const char *entry, bool seg) {
   short pas[6] = {};
   char suffixe[3] = {};
   size_t nsuffixe = 0, longueur = 0;
@@ -175,17 +182,37 @@ bool canonsimple(gstring *out, const char *p, const char *entry, bool seg) {
     suffixecase(suffixe, pas);
   }
   clakychemin::normalisepas(pas);
-  std::string t;
-  for (int i = 0; i < 6; i++) t.append(static_cast<size_t>(pas[i]), static_cast<char>('A' + i));
-  if (deuxpoints) t.append(":").append(suffixe);
-  out->set(t.c_str());
+  // Written straight after the text's end: the names are short.
+  size_t total = 0;
+  for (int i = 0; i < 6; i++) total += static_cast<size_t>(pas[i]);
+  size_t debut = out->size();
+  out->resize(debut + total + (deuxpoints ? 1 + std::strlen(suffixe) : 0));
+  char *d = &(*out)[debut];
+  for (int i = 0; i < 6; i++)
+    for (short k = 0; k < pas[i]; k++) *d++ = static_cast<char>('A' + i);
+  if (deuxpoints) {
+    *d++ = ':';
+    for (const char *q = suffixe; *q; q++) *d++ = *q;
+  }
   return true;
 }
 
 }  // namespace
 
+void topocanontexte(std::string *out, const char *p, const char *entry) {
+  out->clear();
+  if (canonsimple(out, p ? p : "", entry ? entry : "", false)) return;
+  gstring nom;
+  topocanon(&nom, p, entry);
+  out->assign(nom.adr());
+}
+
 void topocanon(gstring *out, const char *p, const char *entry, bool seg) {
-  if (canonsimple(out, p ? p : "", entry ? entry : "", seg)) return;
+  std::string simple;
+  if (canonsimple(&simple, p ? p : "", entry ? entry : "", seg)) {
+    out->set(simple.c_str());
+    return;
+  }
   gstring t;
   t.set(p);
   hexaretirix(&t);
@@ -255,24 +282,57 @@ short nbrecasesreelleshexa(const char *p, lichaky *cells) {
   return n;
 }
 
+// The point read as topopointcase reads it, into a plain text.
 void topogivetroispointscase(gstring *out, const char *c) {
-  gstring point;
-  bool ab = false;
-  out->clear();
-  if (!topopointcase(&point, c, &ab)) return;
+  size_t n = hvlen(c);
+  bool ab = n >= 3 && strugal(c + n - 3, ":AB");
+  if (n < 3 || (!ab && !strugal(c + n - 3, ":AF"))) {
+    out->clear();
+    return;
+  }
+  std::string point(c, n - 3 > 32767 ? 32767 : n - 3);
   topochainesdebase();
-  relatifs(out, point.adr(), ab ? bases().coinsab.adr() : bases().coinsaf.adr());
+  relatifs(out, point.c_str(), ab ? bases().coinsab.adr() : bases().coinsaf.adr());
 }
+
+namespace {
+
+// The names that reading topogivetroispointscase's comma list gives,
+// appended to out, each made into a plain text.
+void troispoints(std::vector<std::string> *out, const char *c) {
+  size_t n = hvlen(c);
+  bool ab = n >= 3 && strugal(c + n - 3, ":AB");
+  if (n < 3 || (!ab && !strugal(c + n - 3, ":AF"))) return;
+  std::string point(c, n - 3 > 32767 ? 32767 : n - 3);
+  topochainesdebase();
+  size_t debut = out->size();
+  bool virgule = false;
+  std::string nom;
+  parchamp(ab ? bases().coinsab.adr() : bases().coinsaf.adr(), [&](const char *e) {
+    nom.clear();
+    if (!canonsimple(&nom, point.c_str(), e, false)) {
+      gstring g;
+      topocanon(&g, point.c_str(), e);
+      nom.assign(g.adr());
+    }
+    virgule = virgule || nom.find(',') != std::string::npos;
+    out->push_back(nom);
+  });
+  if (!virgule) return;
+  // A name holding a comma reads as several.
+  std::string t;
+  for (size_t i = debut; i < out->size(); i++) t.append((*out)[i]).append(",");
+  out->resize(debut);
+  parchamp(t.c_str(), [&](const char *x) { out->emplace_back(x); });
+}
+
+}  // namespace
 
 void topocalculipoint(lichaky *points, lichaky *cells) {
   points->clear();
-  lichaky::accrocheur fin(*points);
-  gstring coins;
-  parnoms(cells, [&](const char *c) {
-    topogivetroispointscase(&coins, c);
-    parchamp(coins.adr(), [&](const char *champ) { fin.padd(champ); });
-  });
-  points->trikilldoubles();
+  std::vector<std::string> noms;
+  parnoms(cells, [&](const char *c) { troispoints(&noms, c); });
+  remplittrie(*points, noms, true);
 }
 
 void topogivetroisvoisicase(gstring *out, const char *c) {
@@ -310,76 +370,115 @@ void topogivedouzevoisicaseqvr(gstring *out, lichaky *hexagons, const char *c) {
 
 namespace {
 
-// The six cells of the hexagon at each point asked for, each point's made
-// once: around a point up to six cells of a grid ask for it.
-class sixparpoint {
+// A name with its folded text, made once: ordered as byte strings, folded
+// texts order as the list compares its items.
+struct nomcle {
+  std::string nom, cle;
+  explicit nomcle(const char *n) : nom(n), cle(kyindexnoms::pli(n)) {}
+};
+
+// What the neighbour lines need of a point, made once for each point: around
+// a point up to six cells of a grid ask for it. The six cells of the
+// hexagon at the point, those of them in the grid, and whether the point is
+// a hexagon of the grid.
+struct autourpoint {
+  std::vector<nomcle> six, cases;
+  bool hexa = false;
+};
+
+class parpoint {
  public:
-  const std::vector<std::string> &de(const char *p) {
+  parpoint(const kyindexnoms &c, const kyindexnoms &h) : icases(c), ihexas(h) {}
+  const autourpoint &de(const char *p) {
     auto it = faits.find(p);
     if (it != faits.end()) return it->second;
-    std::vector<std::string> &six = faits[p];
+    autourpoint &a = faits[p];
+    a.six.reserve(6);
+    a.cases.reserve(6);
     gstring liste;
     topocasespotcethexa(&liste, p);
-    parchamp(liste.adr(), [&](const char *x) { six.emplace_back(x); });
-    return six;
+    parchamp(liste.adr(), [&](const char *x) {
+      a.six.emplace_back(x);
+      if (icases.numero(x) > 0) a.cases.emplace_back(x);
+    });
+    a.hexa = ihexas.numero(p) > 0;
+    return a;
   }
 
  private:
-  std::unordered_map<std::string, std::vector<std::string>> faits;
+  const kyindexnoms &icases, &ihexas;
+  std::unordered_map<std::string, autourpoint> faits;
 };
 
-// finvoisins on names held in a vector: sorted as trikilldoubles sorts (the
-// items reversed, then a stable sort), doubles and the first item equal to c
-// removed, written as a comma list.
-void finvoisins(gstring *out, std::vector<std::string> &l, const char *c) {
-  std::reverse(l.begin(), l.end());
-  std::stable_sort(l.begin(), l.end(), [](const std::string &a, const std::string &b) {
-    return plusgrandnor(a.c_str(), b.c_str()) == 2;
-  });
-  auto egaux = [](const std::string &a, const std::string &b) {
-    return strugal(a.c_str(), b.c_str());
-  };
-  l.erase(std::unique(l.begin(), l.end(), egaux), l.end());
-  for (size_t i = 0; i < l.size() && i < SHRT_MAX; i++) {
-    if (!strugal(l[i].c_str(), c)) continue;
-    l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
+// The line of cell c, "c,  " then its neighbours as finvoisins writes them:
+// sorted as trikilldoubles sorts (the items reversed, then a stable sort),
+// doubles and the first item equal to c removed, each followed by ",". The
+// lists are short (the cells around three points): a stable insertion sort
+// of their positions does.
+void lignevoisins(std::string *out, std::vector<const nomcle *> &l, const char *c) {
+  std::vector<const nomcle *> ordre;
+  ordre.reserve(l.size());
+  for (size_t i = l.size(); i-- > 0;) {
+    size_t j = ordre.size();
+    ordre.push_back(l[i]);
+    for (; j > 0 && l[i]->cle < ordre[j - 1]->cle; j--) ordre[j] = ordre[j - 1];
+    ordre[j] = l[i];
+  }
+  ordre.erase(std::unique(ordre.begin(), ordre.end(),
+                          [](const nomcle *a, const nomcle *b) { return a->cle == b->cle; }),
+              ordre.end());
+  std::string cle = kyindexnoms::pli(c);
+  for (size_t i = 0; i < ordre.size() && i < SHRT_MAX; i++) {
+    if (ordre[i]->cle != cle) continue;
+    ordre.erase(ordre.begin() + static_cast<std::ptrdiff_t>(i));
     break;
   }
-  std::string t;
-  for (const std::string &x : l) t.append(x).append(",");
-  out->set(t.c_str());
+  // Written at once into its length, the line being long.
+  size_t lc = std::strlen(c), total = lc + 3;
+  for (const nomcle *x : ordre) total += x->nom.size() + 1;
+  out->resize(total);
+  char *d = &(*out)[0];
+  std::memcpy(d, c, lc);
+  std::memcpy(d + lc, ",  ", 3);
+  d += lc + 3;
+  for (const nomcle *x : ordre) {
+    std::memcpy(d, x->nom.data(), x->nom.size());
+    d += x->nom.size();
+    *d++ = ',';
+  }
 }
 
 }  // namespace
 
 // The lines of every cell as topogivedouzevoisicasenor and
 // topogivedouzevoisicaseqvr make them, with the cells and hexagons looked up
-// through an index and the cells of each point's hexagon made once.
+// through an index once for each point.
 void topofuturvoisidouze(lichaky *normal, lichaky *qvr, lichaky *cells, lichaky *hexagons) {
   normal->clear();
   qvr->clear();
   kyindexnoms icases(*cells), ihexas(*hexagons);
-  sixparpoint six;
+  parpoint points(icases, ihexas);
   lichaky::accrocheur finnormal(*normal), finqvr(*qvr);
-  gstring coins, v;
-  std::vector<std::string> l;
+  std::vector<std::string> coins;
+  std::string ligne;
+  std::vector<const nomcle *> l;
+  std::vector<const autourpoint *> trois;
   parnoms(cells, [&](const char *c) {
-    topogivetroispointscase(&coins, c);
+    coins.clear();
+    troispoints(&coins, c);
+    trois.clear();
+    for (const std::string &p : coins) trois.push_back(&points.de(p.c_str()));
     l.clear();
-    parchamp(coins.adr(), [&](const char *p) {
-      for (const std::string &x : six.de(p))
-        if (icases.numero(x.c_str()) > 0) l.push_back(x);
-    });
-    finvoisins(&v, l, c);
-    finnormal.padd(c, ",  ", v.adr());
+    for (const autourpoint *a : trois)
+      for (const nomcle &x : a->cases) l.push_back(&x);
+    lignevoisins(&ligne, l, c);
+    finnormal.padd(ligne.c_str());
     l.clear();
-    parchamp(coins.adr(), [&](const char *p) {
-      if (ihexas.numero(p) == 0) return;
-      const std::vector<std::string> &s = six.de(p);
-      l.insert(l.end(), s.begin(), s.end());
-    });
-    finvoisins(&v, l, c);
-    finqvr.padd(c, ",  ", v.adr());
+    for (const autourpoint *a : trois)
+      if (a->hexa)
+        for (const nomcle &x : a->six) l.push_back(&x);
+    lignevoisins(&ligne, l, c);
+    finqvr.padd(ligne.c_str());
   });
 }
 
@@ -423,12 +522,12 @@ void ventile(lichaky *complete, lichaky *partial, lichaky *cells, lichaky *point
   kyindexnoms icases(*cells);
   ajoutunique uniquec(*complete), uniquep(*partial);
   lichaky::accrocheur finc(*complete), finp(*partial);
-  gstring nom;
+  std::string nom;
   parnoms(points, [&](const char *p) {
     short k = 0;
     parchamp(sixcasesdunhexa(), [&](const char *e) {
-      topocanon(&nom, p, e);
-      if (icases.numero(nom.adr()) > 0) k++;
+      topocanontexte(&nom, p, e);
+      if (icases.numero(nom.c_str()) > 0) k++;
     });
     if (k < 3) return;
     if (sansdouble) {
@@ -585,23 +684,50 @@ void centrecompact(clakychemin *chemin, gstring *out, const char *h, const char 
   chemin->givecompacte(out);
 }
 
+// The compact normal form of a path's steps, as givecompacte writes it.
+void compacte(std::string *out, short *pas) {
+  clakychemin::normalisepas(pas);
+  out->clear();
+  for (int i = 0; i < 6; i++) {
+    for (int n = pas[i]; n > 0;) {
+      int d = n < 9 ? n : 9;
+      *out += static_cast<char>('A' + i);
+      if (d > 1) *out += static_cast<char>('0' + d);
+      n -= d;
+    }
+  }
+}
+
 }  // namespace
 
+// The centres are looked up through an index instead of a walk of the list;
+// a centre's neighbours are read as centrecompact reads them (a compact name
+// needs no "X" removed) without the path's heap texts, and the path is left
+// as the last of them leaves it.
 short clakychemin::valeurdeclasst(lichaky *hexagons) {
   lichaky compacts;
+  lichaky::accrocheur fin(compacts);
   gstring nom;
   parnoms(hexagons, [&](const char *h) {
     centrecompact(this, &nom, h, "");
-    compacts.padd(nom.adr());
+    fin.padd(nom.adr());
   });
+  kyindexnoms index(compacts);
   short m = 0;
+  std::string t, voisin;
+  const char *dernier = nullptr;
   parnoms(&compacts, [&](const char *h) {
     short k = 0;
     for (int d = 0; d < 6; d++) {
-      centrecompact(this, &nom, h, lettresdir[d]);
-      if (compacts.trouvexact(nom.adr()) > 0) k++;
+      t.assign(h).append(lettresdir[d]);
+      short pas[6];
+      comptechemin(t.c_str(), pas);
+      compacte(&voisin, pas);
+      if (index.numero(voisin.c_str()) > 0) k++;
     }
     if (k > m) m = k;
+    dernier = h;
   });
+  if (dernier) centrecompact(this, &nom, dernier, lettresdir[5]);
   return static_cast<short>(6 - m < 3 ? 6 - m : 3);
 }

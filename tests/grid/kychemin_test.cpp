@@ -217,3 +217,68 @@ TEST(Chemin, ShapesAroundAPoint) {
     EXPECT_EQ(p[i].y, c.reulaty(ordre[i]));
   }
 }
+
+namespace {
+
+// The normal form by its rules, one rewriting after the other: opposite
+// steps cancel, two directions two apart make the one between (each count
+// kept within 0 and the bound).
+void normaleparregles(short *pas) {
+  bool change = true;
+  while (change) {
+    change = false;
+    for (int i = 0; i < 3; i++) {
+      int d = pas[i] < pas[i + 3] ? pas[i] : pas[i + 3];
+      if (d > 0) {
+        pas[i] = static_cast<short>(pas[i] - d);
+        pas[i + 3] = static_cast<short>(pas[i + 3] - d);
+        change = true;
+      }
+    }
+    for (int i = 0; i < 6; i++) {
+      int j = (i + 2) % 6, k = (i + 1) % 6;
+      int d = pas[i] < pas[j] ? pas[i] : pas[j];
+      if (d > 0) {
+        pas[i] = static_cast<short>(pas[i] - d);
+        pas[j] = static_cast<short>(pas[j] - d);
+        int v = pas[k] + d;
+        pas[k] = static_cast<short>(v > kypasmax ? kypasmax : (v < 0 ? 0 : v));
+        change = true;
+      }
+    }
+  }
+}
+
+void compare(const short *depart) {
+  short a[6], b[6];
+  for (int i = 0; i < 6; i++) a[i] = b[i] = depart[i];
+  clakychemin::normalisepas(a);
+  normaleparregles(b);
+  for (int i = 0; i < 6; i++)
+    ASSERT_EQ(a[i], b[i]) << depart[0] << " " << depart[1] << " " << depart[2] << " " << depart[3]
+                          << " " << depart[4] << " " << depart[5];
+}
+
+}  // namespace
+
+TEST(Chemin, NormalFormAsByItsRules) {
+  short pas[6];
+  for (int n = 0; n < 7 * 7 * 7 * 7 * 7 * 7; n++) {
+    int m = n;
+    for (short &p : pas) {
+      p = static_cast<short>(m % 7);
+      m /= 7;
+    }
+    compare(pas);
+  }
+  unsigned graine = 1;
+  for (int essai = 0; essai < 20000; essai++) {
+    for (short &p : pas) {
+      graine = graine * 1103515245u + 12345u;
+      int choix = static_cast<int>((graine >> 16) % 4);
+      int v = static_cast<int>((graine >> 4) % 4000);
+      p = static_cast<short>(choix == 0 ? kypasmax - v % 50 : choix == 1 ? -(v % 5) : v % 9000);
+    }
+    compare(pas);
+  }
+}

@@ -262,3 +262,77 @@ TEST(Topo, SuperfluousHexagons) {
   toporetirhexastrop(&hexas, &autre, &valeurs);
   EXPECT_EQ(texte(hexas), ",A,");
 }
+
+TEST(Topo, CommaListFields) {
+  auto champs = [](const char *liste) {
+    std::string t;
+    parchamp(liste, [&](const char *c) { t.append("[").append(c).append("]"); });
+    return t;
+  };
+  EXPECT_EQ(champs(""), "");
+  EXPECT_EQ(champs(nullptr), "");
+  EXPECT_EQ(champs(","), "[]");
+  EXPECT_EQ(champs(",,"), "[][]");
+  EXPECT_EQ(champs("A"), "[A]");
+  EXPECT_EQ(champs("A,"), "[A]");
+  EXPECT_EQ(champs(",A"), "[][A]");
+  EXPECT_EQ(champs("A,,B:AF,"), "[A][][B:AF]");
+  EXPECT_EQ(champs("A,B"), "[A][B]");
+}
+
+// The class of a grid's hexagons against the same count done with texts and
+// a walk of the list, on random sets of hexagons.
+TEST(Topo, ClassAsWithTexts) {
+  auto compact = [](const char *h, const char *pas) {
+    gstring t, out;
+    t.set(h);
+    hexaretirix(&t);
+    t.cat(pas);
+    clakychemin c;
+    c.setchemin(t.adr());
+    c.givecompacte(&out);
+    return std::string(out.adr());
+  };
+  const char *const noms[] = {"X",    "XA",  "XAA", "XB",  "XAB",  "xAF", "XD", "XBB",
+                              "XAAB", "XC3", "XE",  "XFA", "X AA", "XCC", "XF", "XAAAA"};
+  unsigned graine = 3;
+  for (int essai = 0; essai < 200; essai++) {
+    lichaky hexas, compacts;
+    int n = static_cast<int>(graine % 9);
+    for (int i = 0; i < n; i++) {
+      graine = graine * 1103515245u + 12345u;
+      hexas.padd(noms[(graine >> 8) % 16]);
+    }
+    graine = graine * 1103515245u + 12345u;
+    for (lichaky::lxnoeud *p = hexas.head; p; p = p->next)
+      compacts.padd(compact(p->text, "").c_str());
+    short m = 0;
+    for (lichaky::lxnoeud *p = compacts.head; p; p = p->next) {
+      short k = 0;
+      for (const char *d : {"A", "B", "C", "D", "E", "F"})
+        if (compacts.trouvexact(compact(p->text, d).c_str()) > 0) k++;
+      if (k > m) m = k;
+    }
+    clakychemin c;
+    ASSERT_EQ(c.valeurdeclasst(&hexas), 6 - m < 3 ? 6 - m : 3) << essai;
+  }
+}
+
+// The points of cells, odd names among them, against each cell's corner
+// list read field by field and the whole sorted without doubles.
+TEST(Topo, PointsAsCellByCell) {
+  globinitkybetopo();
+  lichaky cells;
+  for (const char *c : {":AB", "A:AF", "a:ab", "AB:af", "A,B:AB", "X:AB", " A:AF", "D:", "BBC:AF",
+                        "", "A:AB", "ZZ:AB", "C,:AF", "A:B,C:AB", "A:,:AF"})
+    cells.padd(c);
+  lichaky attendus, points;
+  gstring coins;
+  for (lichaky::lxnoeud *p = cells.head; p; p = p->next) {
+    topogivetroispointscase(&coins, p->text);
+    parchamp(coins.adr(), [&](const char *x) { attendus.padd(x); });
+  }
+  attendus.trikilldoubles();
+  topocalculipoint(&points, &cells);
+  EXPECT_EQ(texte(points), texte(attendus));
+}
