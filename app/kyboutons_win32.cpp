@@ -117,6 +117,9 @@ void showwinboutons(int show) {
                  hboutrefixe, hboutpause, hboutsave, hboutquit})
     montre(h, show);
   for (HWND h : {hboutregprec, hboutregsui, hboutfinregle}) montre(h, SW_HIDE);
+  // The rule-page buttons were just hidden: the next refresh must set every
+  // button's state again, even when the mode and the page look unchanged.
+  raffiboutons = 1;
 }
 
 void boutaffiches() {
