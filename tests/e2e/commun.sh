@@ -126,6 +126,24 @@ teinte() {
 # Commands of the button column: answering boxes, the clock label, the star
 # of the grid in play and the player's digits read from screenshots.
 nomjeu=KYBE-demo-111
+# The saved state of grid 1 solved but for one cell, as kypresque (path in
+# $presque) computes it: presque[] holds the state, the row-and-column text of
+# the empty cell, its digit, the grid's name and its number of cells.
+etatpresque() {
+  mapfile -t presque < <(timeout 30 wine "$presque" 1 2>/dev/null | tr -d '\r')
+  [ "${#presque[@]}" -eq 5 ] || echec "kypresque gave no state"
+}
+# Starts KYBE-demo111.exe of the current folder; once its window is drawn
+# with no box open, its client area is in cx, cy, cw, ch.
+demarrejeu() {
+  wine KYBE-demo111.exe > /dev/null 2>&1 &
+  jeu=$!
+  timeout 30 xdotool search --sync --onlyvisible --name 'demo.*111' > /dev/null || echec "no game window"
+  read -r cx cy cw ch < <(aide client) || echec "no client area"
+  echo "client area at $cx,$cy size ${cw}x$ch"
+  dessine depart || echec "the game is not drawn"
+  aide aucune || echec "a box is open at start"
+}
 # A click at (x, y) of the client area, then the pointer rests on the bare
 # panel (no tooltip there) for the seconds given.
 appuie() {

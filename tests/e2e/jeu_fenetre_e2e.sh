@@ -13,8 +13,7 @@ set -u -o pipefail
 exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
 
-mapfile -t presque < <(timeout 30 wine "$presque" 1 2>/dev/null | tr -d '\r')
-[ "${#presque[@]}" -eq 5 ] || echec "kypresque gave no state"
+etatpresque
 etat=${presque[0]} grille=${presque[3]} cases=${presque[4]}
 cp "$exe" "$scratch/KYBE-demo111.exe"
 cd "$scratch" || exit 1
@@ -28,13 +27,7 @@ cd "$scratch" || exit 1
   printf 'tps1=100\r\n'
 } > "$nomjeu.TXT"
 
-wine KYBE-demo111.exe > /dev/null 2>&1 &
-jeu=$!
-timeout 30 xdotool search --sync --onlyvisible --name 'demo.*111' > /dev/null || echec "no game window"
-read -r cx cy cw ch < <(aide client) || echec "no client area"
-echo "client area at $cx,$cy size ${cw}x$ch"
-dessine depart || echec "the game is not drawn"
-aide aucune || echec "a box is open at start"
+demarrejeu
 
 # Cell sizes: the prepared tca=40 starts small. "+" three times, "-" once,
 # "+" again, "-" three times: the client size at each step, the buttons

@@ -11,8 +11,7 @@ exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
 fichier="$nomjeu.TXT"
 
-mapfile -t presque < <(timeout 30 wine "$presque" 1 2>/dev/null | tr -d '\r')
-[ "${#presque[@]}" -eq 5 ] || echec "kypresque gave no state"
+etatpresque
 etat=${presque[0]}
 cp "$exe" "$scratch/KYBE-demo111.exe"
 cd "$scratch" || exit 1
@@ -24,13 +23,7 @@ date=$(datecompil KYBE-demo111.exe) || echec "the program holds no single build 
   printf 'user=perdu\r\n'
 } > "$fichier"
 
-wine KYBE-demo111.exe > /dev/null 2>&1 &
-jeu=$!
-timeout 30 xdotool search --sync --onlyvisible --name 'demo.*111' > /dev/null || echec "no game window"
-read -r cx cy cw ch < <(aide client) || echec "no client area"
-echo "client area at $cx,$cy size ${cw}x$ch"
-dessine depart || echec "the game is not drawn"
-aide aucune || echec "a box is open at start"
+demarrejeu
 
 dessine plein || echec "the game is not drawn"
 read -r mx my < <(couleurzone plein 90 0 $((cw - 90)) "$ch" FF00FF | head -1)

@@ -35,8 +35,7 @@ repond() {
 }
 
 # The saved state of grid 1 with one cell left, and where that cell is.
-mapfile -t presque < <(timeout 30 wine "$presque" 1 2>/dev/null | tr -d '\r')
-[ "${#presque[@]}" -eq 5 ] || echec "kypresque gave no state"
+etatpresque
 etat=${presque[0]} licolo=${presque[1]} chiffre=${presque[2]} grille=${presque[3]} cases=${presque[4]}
 echo "grid $grille ($cases cells): state $etat; cell $licolo lacks $chiffre"
 # The label names the row, a blank, then the column, as "L3 C12".
