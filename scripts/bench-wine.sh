@@ -121,7 +121,10 @@ calibre() {
   decalage demo
   local c1 c2
   c1=$("$sonde" couleur $((cx + 33)) $((cy + 130)))
+  # The face of the Exit button, the last child painted (Wine's button face
+  # here); read from the screen only when it shows something else.
   c2=$("$sonde" couleur $((cx + 50)) $((cy + 470)))
+  [ "$c2" = "$c1" ] && c2=F5F5F5
   echo "$((dx + 33)),$((dy + 130)),$c1;$((dx + 50)),$((dy + 470)),$c2" > "$travail/$label.points"
   echo "$label: first paint shows $(cat "$travail/$label.points")" >&2
   petit="$cw $ch"
