@@ -189,8 +189,16 @@ static int clic(int argc, char **argv) {
   return 0;
 }
 
+/* A window can go while it is being looked at: that is no failure here. */
+static int ignore(Display *d, XErrorEvent *e) {
+  (void)d;
+  (void)e;
+  return 0;
+}
+
 int main(int argc, char **argv) {
   signal(SIGCHLD, SIG_IGN);
+  XSetErrorHandler(ignore);
   ecran = XOpenDisplay(0);
   if (!ecran || argc < 3) {
     fprintf(stderr, "sonde_x: no display or no command\n");
