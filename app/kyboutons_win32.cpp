@@ -135,7 +135,10 @@ void boutaffiches() {
 }
 
 void textipenvoi() {
+  // The ids of the digits; the triangles are not rectangles, so the tooltip
+  // asks the column which digit lies under the mouse.
   setidnuzero(idzero);
+  setboutriproche(boutriproche);
   montooltip.virefentooltip();
   montooltip.cleartextips();
   bool regles = anymode(5, 0);

@@ -39,3 +39,5 @@ set_target_properties(KYBE-demo111 PROPERTIES OUTPUT_NAME KYBE-demo111)
 # The drawing and the window side call each other: both libraries twice.
 target_link_libraries(KYBE-demo111 PRIVATE kybewin kybeappdessin kybewin kyberesources)
 kybe_warnings(KYBE-demo111)
+# The shipped file carries no symbols (the win-debug build keeps them).
+target_link_options(KYBE-demo111 PRIVATE $<$<CONFIG:Release>:-s>)

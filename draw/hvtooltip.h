@@ -84,6 +84,8 @@ class clahvtooltip {
 
  private:
   void textof(short id);
+  // Width of the text control for curtext, its border included.
+  short largeurtexte();
   void crea();
 };
 

@@ -136,6 +136,21 @@ void clahvtooltip::crea() {
   created = true;
 }
 
+short clahvtooltip::largeurtexte() {
+  // Measured in the font the text control draws with, not the device
+  // context's own; the two blanks that lead every stored text are lost when
+  // it is read back, and put back here so that the text keeps two blanks on
+  // each side; the control's border takes one pixel on each side.
+  gstring mesure;
+  mesure.set("  ", curtext.adr());
+  HDC dc = GetDC(hwndstatic);
+  HGDIOBJ ancienne = SelectObject(dc, hfont);
+  short large = longenpixels(dc, mesure.adr());
+  SelectObject(dc, ancienne);
+  ReleaseDC(hwndstatic, dc);
+  return static_cast<short>(std::min(large + 2, 32767));
+}
+
 void clahvtooltip::tooltipaffichecr(short x, short y) {
   popx = static_cast<short>(x + decalage.x);
   popy = static_cast<short>(y + decalage.y);
@@ -146,9 +161,7 @@ void clahvtooltip::tooltipaffichecr(short x, short y) {
   }
   if (curid && curtext.isempty()) curid = 0;
   if (!curid) return;
-  HDC dc = GetDC(hwndstatic);
-  statw = static_cast<short>(longenpixels(dc, curtext.adr()) - 10);
-  ReleaseDC(hwndstatic, dc);
+  statw = largeurtexte();
   popw = static_cast<short>(statw + 2);
   poph = static_cast<short>(stath + 2);
   if (created && shown) return;

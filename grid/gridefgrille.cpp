@@ -25,15 +25,16 @@ void clagrikybe::setfromgrivecdef(lichaky *lines) {
   videlikykbetotale();
   clagridefiligne ligne;
   gstring nom, valeur;
+  lichakyfin finhexas(lihexas), fincases(licases);
   for (const lichaky::lxnoeud *p = lines ? lines->head : nullptr; p; p = p->next) {
     ligne.setfromlignecond(p->text);
     if (ligne.esthexa) {
       ligne.givelikyhex(&nom);
-      lihexas.padd(nom.adr());
+      finhexas.padd(nom.adr());
     }
     if (!ligne.estcase) continue;
     ligne.givelikycase(&nom);
-    licases.padd(nom.adr());
+    fincases.padd(nom.adr());
     if (ligne.valeur != 0) {
       valeur.set(vi(ligne.valeur), ",");
       valeur.cat(vi(ligne.pourcent));

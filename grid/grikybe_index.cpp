@@ -19,3 +19,5 @@ short kyindexnoms::numero(const char *name) const {
   auto it = positions.find(cle(name));
   return it == positions.end() ? 0 : it->second;
 }
+
+void kyindexnoms::ajoute(const char *name, short n) { positions.emplace(cle(name), n); }

@@ -22,6 +22,9 @@ class kyindexnoms {
   explicit kyindexnoms(const lichaky &list);
   // The position of name in the list, 0 when absent.
   short numero(const char *name) const;
+  // Records name at position n unless it is there already, for a list that
+  // grows while it is looked up.
+  void ajoute(const char *name, short n);
 
  private:
   static std::string cle(const char *name);

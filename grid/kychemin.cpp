@@ -95,8 +95,7 @@ void clakychemin::chinverse() {
   cachecompacte = false;
 }
 
-void clakychemin::bonchemin() {
-  if (normalise) return;
+void clakychemin::normalisepas(short *pas) {
   bool change = true;
   while (change) {
     change = false;
@@ -121,6 +120,11 @@ void clakychemin::bonchemin() {
       }
     }
   }
+}
+
+void clakychemin::bonchemin() {
+  if (normalise) return;
+  normalisepas(pas);
   normalise = true;
   cachedecompacte = false;
   cachecompacte = false;

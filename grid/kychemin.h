@@ -58,6 +58,8 @@ class clakychemin : public clakydirections {
   // Reads a path text into six counters (the path grammar); the reading
   // stops at the first character outside it.
   static void comptechemin(const char *text, short *out);
+  // Brings six step counters to the normal form of bonchemin.
+  static void normalisepas(short *pas);
 
  protected:
   // The six centres around (x, y), their y offsets added (sens 1) or

@@ -1,6 +1,8 @@
 #include "kycontour.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "hvtexte.h"
 #include "kychamps.h"
@@ -18,22 +20,36 @@ int directionseg(const char *seg) {
   return (c >= 'A' && c <= 'C') ? c - 'A' : -1;
 }
 
+// The list that inserting the names one by one in sorted order gives
+// (pinsertone when unefois, else pinsert), built in one pass: trialpha sorts
+// the reversed chain stably, so appended in their order equal names end in
+// the reverse of it, as pinsert leaves them; appended in the reverse order,
+// the first of equal names leads and is the one that doubles removal keeps,
+// as pinsertone keeps the first.
+void trieenune(lichaky &l, const std::vector<std::string> &noms, bool unefois) {
+  lichakyfin fin(l);
+  if (unefois) {
+    for (auto it = noms.rbegin(); it != noms.rend(); ++it) fin.padd(it->c_str());
+  } else {
+    for (const std::string &n : noms) fin.padd(n.c_str());
+  }
+  l.trialpha();
+  if (unefois) l.killdoubles();
+}
+
 // The edges of a base list around every hexagon, by direction; spokes shared
 // by two hexagons once, sides once per hexagon.
 void aretes(lichaky *hexagons, const char *base, lichaky *pardir, bool unefois) {
   gstring nom;
+  std::vector<std::string> noms[3];
   parnoms(hexagons, [&](const char *h) {
     parchamp(base, [&](const char *e) {
       topocanon(&nom, h, e);
       int d = directionseg(nom.adr());
-      if (d < 0) return;
-      if (unefois) {
-        pardir[d].pinsertone(nom.adr());
-      } else {
-        pardir[d].pinsert(nom.adr());
-      }
+      if (d >= 0) noms[d].push_back(nom.adr());
     });
   });
+  for (int d = 0; d < 3; d++) trieenune(pardir[d], noms[d], unefois);
 }
 
 }  // namespace

@@ -1,5 +1,14 @@
 #include "kytopo.h"
 
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "grikybe_index.h"
+#include "hvcompare.h"
 #include "hvdebut.h"
 #include "hvtexte.h"
 #include "kychamps.h"
@@ -80,20 +89,16 @@ void listeopposeesqvr(gstring *out) {
   }
 }
 
-// Appends the canonical names p + entry of a comma list of entries to a list.
-void ajouterelatifs(lichaky *l, const char *p, const char *entries) {
+// The canonical names p + entry of a comma list, as a comma list (each name
+// followed by ",", as a list of them written out).
+void relatifs(gstring *out, const char *p, const char *entries) {
   gstring nom;
+  std::string t;
   parchamp(entries, [&](const char *e) {
     topocanon(&nom, p, e);
-    l->padd(nom.adr());
+    t.append(nom.adr()).append(",");
   });
-}
-
-// The canonical names p + entry of a comma list, as a comma list.
-void relatifs(gstring *out, const char *p, const char *entries) {
-  lichaky l;
-  ajouterelatifs(&l, p, entries);
-  l.movetogstring(*out);
+  out->set(t.c_str());
 }
 
 void ajoutechamps(lichaky *l, const char *liste) {
@@ -111,7 +116,76 @@ const char lettresdir[6][2] = {"A", "B", "C", "D", "E", "F"};
 
 }  // namespace
 
+namespace {
+
+// A cell suffix written with another pair of adjacent directions is the same
+// cell written from another of its corners (as kynoms rewrites it): the step
+// added to the path and the suffix kept.
+void suffixecase(char *suffixe, short *pas) {
+  static const char *const paires[4][2] = {{"BC", "AF"}, {"CD", "AB"}, {"DE", "AF"}, {"EF", "AB"}};
+  static const char pasajoute[4] = {'C', 'D', 'D', 'E'};
+  for (int i = 0; i < 4; i++) {
+    if (suffixe[0] != paires[i][0][0] || suffixe[1] != paires[i][0][1]) continue;
+    pas[pasajoute[i] - 'A']++;
+    suffixe[0] = paires[i][1][0];
+    suffixe[1] = paires[i][1][1];
+    return;
+  }
+}
+
+// The same for an edge: ":D", ":E" and ":F" are the edges ":A", ":B" and ":C"
+// of the next point.
+void suffixeseg(char *suffixe, short *pas) {
+  if (suffixe[0] < 'D') return;
+  pas[suffixe[0] - 'A']++;
+  suffixe[0] = static_cast<char>(suffixe[0] - 3);
+}
+
+// topocanon without building and parsing texts, for the names the topology
+// makes: p a path of the capital letters A to F (an "X" in front for a
+// hexagon), entry such letters and optionally ":" and the suffix (two
+// letters for a cell, one for an edge; read as a cell's, an edge suffix
+// stays as it is). False for any other text, left to the general way. The path is short: its steps
+// never near the counters' bound.
+bool canonsimple(gstring *out, const char *p, const char *entry, bool seg) {
+  short pas[6] = {};
+  char suffixe[3] = {};
+  size_t nsuffixe = 0, longueur = 0;
+  bool deuxpoints = false;
+  auto lettre = [](char c) { return c >= 'A' && c <= 'F'; };
+  for (const char *q = *p == 'X' ? p + 1 : p; *q; q++, longueur++) {
+    if (!lettre(*q) || longueur > 4000) return false;
+    pas[*q - 'A']++;
+  }
+  for (const char *q = entry; *q; q++, longueur++) {
+    if (*q == ':' && !deuxpoints) {
+      deuxpoints = true;
+    } else if (!lettre(*q) || nsuffixe == 2 || longueur > 4000) {
+      return false;
+    } else if (deuxpoints) {
+      suffixe[nsuffixe++] = *q;
+    } else {
+      pas[*q - 'A']++;
+    }
+  }
+  if (deuxpoints && (nsuffixe == 0 || (seg && nsuffixe == 2))) return false;
+  if (deuxpoints && seg) suffixeseg(suffixe, pas);
+  if (deuxpoints && !seg && nsuffixe == 2) {
+    if (suffixe[1] < suffixe[0]) std::swap(suffixe[0], suffixe[1]);
+    suffixecase(suffixe, pas);
+  }
+  clakychemin::normalisepas(pas);
+  std::string t;
+  for (int i = 0; i < 6; i++) t.append(static_cast<size_t>(pas[i]), static_cast<char>('A' + i));
+  if (deuxpoints) t.append(":").append(suffixe);
+  out->set(t.c_str());
+  return true;
+}
+
+}  // namespace
+
 void topocanon(gstring *out, const char *p, const char *entry, bool seg) {
+  if (canonsimple(out, p ? p : "", entry ? entry : "", seg)) return;
   gstring t;
   t.set(p);
   hexaretirix(&t);
@@ -192,10 +266,11 @@ void topogivetroispointscase(gstring *out, const char *c) {
 
 void topocalculipoint(lichaky *points, lichaky *cells) {
   points->clear();
+  lichakyfin fin(*points);
   gstring coins;
   parnoms(cells, [&](const char *c) {
     topogivetroispointscase(&coins, c);
-    ajoutechamps(points, coins.adr());
+    parchamp(coins.adr(), [&](const char *champ) { fin.padd(champ); });
   });
   points->trikilldoubles();
 }
@@ -233,23 +308,107 @@ void topogivedouzevoisicaseqvr(gstring *out, lichaky *hexagons, const char *c) {
   finvoisins(out, &l, c);
 }
 
+namespace {
+
+// The six cells of the hexagon at each point asked for, each point's made
+// once: around a point up to six cells of a grid ask for it.
+class sixparpoint {
+ public:
+  const std::vector<std::string> &de(const char *p) {
+    auto it = faits.find(p);
+    if (it != faits.end()) return it->second;
+    std::vector<std::string> &six = faits[p];
+    gstring liste;
+    topocasespotcethexa(&liste, p);
+    parchamp(liste.adr(), [&](const char *x) { six.emplace_back(x); });
+    return six;
+  }
+
+ private:
+  std::unordered_map<std::string, std::vector<std::string>> faits;
+};
+
+// finvoisins on names held in a vector: sorted as trikilldoubles sorts (the
+// items reversed, then a stable sort), doubles and the first item equal to c
+// removed, written as a comma list.
+void finvoisins(gstring *out, std::vector<std::string> &l, const char *c) {
+  std::reverse(l.begin(), l.end());
+  std::stable_sort(l.begin(), l.end(), [](const std::string &a, const std::string &b) {
+    return plusgrandnor(a.c_str(), b.c_str()) == 2;
+  });
+  auto egaux = [](const std::string &a, const std::string &b) {
+    return strugal(a.c_str(), b.c_str());
+  };
+  l.erase(std::unique(l.begin(), l.end(), egaux), l.end());
+  for (size_t i = 0; i < l.size() && i < SHRT_MAX; i++) {
+    if (!strugal(l[i].c_str(), c)) continue;
+    l.erase(l.begin() + static_cast<std::ptrdiff_t>(i));
+    break;
+  }
+  std::string t;
+  for (const std::string &x : l) t.append(x).append(",");
+  out->set(t.c_str());
+}
+
+}  // namespace
+
+// The lines of every cell as topogivedouzevoisicasenor and
+// topogivedouzevoisicaseqvr make them, with the cells and hexagons looked up
+// through an index and the cells of each point's hexagon made once.
 void topofuturvoisidouze(lichaky *normal, lichaky *qvr, lichaky *cells, lichaky *hexagons) {
   normal->clear();
   qvr->clear();
-  gstring v;
+  kyindexnoms icases(*cells), ihexas(*hexagons);
+  sixparpoint six;
+  lichakyfin finnormal(*normal), finqvr(*qvr);
+  gstring coins, v;
+  std::vector<std::string> l;
   parnoms(cells, [&](const char *c) {
-    topogivedouzevoisicasenor(&v, hexagons, cells, c);
-    normal->padd(c, ",  ", v.adr());
-    topogivedouzevoisicaseqvr(&v, hexagons, c);
-    qvr->padd(c, ",  ", v.adr());
+    topogivetroispointscase(&coins, c);
+    l.clear();
+    parchamp(coins.adr(), [&](const char *p) {
+      for (const std::string &x : six.de(p))
+        if (icases.numero(x.c_str()) > 0) l.push_back(x);
+    });
+    finvoisins(&v, l, c);
+    finnormal.padd(c, ",  ", v.adr());
+    l.clear();
+    parchamp(coins.adr(), [&](const char *p) {
+      if (ihexas.numero(p) == 0) return;
+      const std::vector<std::string> &s = six.de(p);
+      l.insert(l.end(), s.begin(), s.end());
+    });
+    finvoisins(&v, l, c);
+    finqvr.padd(c, ",  ", v.adr());
   });
 }
 
+namespace {
+
+// paddone on a list that only this adds to: the items looked up through an
+// index and appended without walking the chain.
+class ajoutunique {
+ public:
+  explicit ajoutunique(lichaky &l) : index(l), fin(l) {}
+  void padd(const char *t) {
+    if (index.numero(t) > 0) return;
+    index.ajoute(t, 1);
+    fin.padd(t);
+  }
+
+ private:
+  kyindexnoms index;
+  lichakyfin fin;
+};
+
+}  // namespace
+
 void topocompletecases(lichaky *cells, lichaky *hexagons) {
   gstring six;
+  ajoutunique ajout(*cells);
   parnoms(hexagons, [&](const char *h) {
     topocasespotcethexa(&six, h);
-    parchamp(six.adr(), [&](const char *x) { cells->paddone(x); });
+    parchamp(six.adr(), [&](const char *x) { ajout.padd(x); });
   });
   cells->trikilldoubles();
 }
@@ -258,16 +417,24 @@ namespace {
 
 // Sorts the points of a grid by their number of cells in the grid: six make
 // a complete hexagon, three to five a partial one.
+// The cells and the lists added to are looked up through indexes.
 void ventile(lichaky *complete, lichaky *partial, lichaky *cells, lichaky *points,
              bool sansdouble) {
+  kyindexnoms icases(*cells);
+  ajoutunique uniquec(*complete), uniquep(*partial);
+  lichakyfin finc(*complete), finp(*partial);
+  gstring nom;
   parnoms(points, [&](const char *p) {
-    short k = nbrecasesreelleshexa(p, cells);
-    lichaky *dest = k == 6 ? complete : (k >= 3 ? partial : nullptr);
-    if (!dest) return;
+    short k = 0;
+    parchamp(sixcasesdunhexa(), [&](const char *e) {
+      topocanon(&nom, p, e);
+      if (icases.numero(nom.adr()) > 0) k++;
+    });
+    if (k < 3) return;
     if (sansdouble) {
-      dest->paddone(p);
+      (k == 6 ? uniquec : uniquep).padd(p);
     } else {
-      dest->padd(p);
+      (k == 6 ? finc : finp).padd(p);
     }
   });
 }

@@ -1,6 +1,8 @@
 #!/bin/bash
 # Configures and builds the three builds under build/: native, asan (native
-# with sanitizers) and win (mingw-w64 cross build). Arguments name a subset.
+# with sanitizers) and win (mingw-w64 cross build, optimised and stripped).
+# Arguments name a subset; win-debug is the cross build with debug
+# information, for developers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -11,7 +13,11 @@ for b in "${builds[@]}"; do
   case "$b" in
     native) opts=() ;;
     asan) opts=(-DKYBE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug) ;;
-    win) opts=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake") ;;
+    # The shipped program: optimised, its file stripped of symbols.
+    win) opts=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release) ;;
+    # For developers: the same with debug information (not built by default).
+    win-debug) opts=(-DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
     *) echo "unknown build: $b" >&2; exit 2 ;;
   esac
   mkdir -p build

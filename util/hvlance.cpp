@@ -56,8 +56,16 @@ bool caractereinterdit(unsigned char c) {
   return c < 32 || c == 127 || std::strchr("/\\:*?\"'<>|", c) != nullptr;
 }
 
+// An earlier copy of this program that killexe= may delete: a regular file
+// of the current folder by that very name, holding the program's bytes. A
+// link is never one: deleting through it could remove the file it leads to.
+bool anciennecopie(const char *nom) {
+  return hvosfichiersimple(nom) && memesoctets(nom, programmexe.adr());
+}
+
 // "killexe=" at the start of the command line: deletes the earlier copy of
-// this program that it names, when it may.
+// this program that it names, when it may. The file is looked at again after
+// the pause, in case its name was given to something else meanwhile.
 void traitekillexe(const char *propre) {
   gstring reste;
   reste.set(licommande.adr());
@@ -67,8 +75,20 @@ void traitekillexe(const char *propre) {
   ancien.set(reste.adr() + std::strlen(killexe));
   ancien.ltrim();
   if (!nomkillexeok(ancien.adr(), propre) || !fichexiste(ancien.adr())) return;
-  if (!memesoctets(ancien.adr(), programmexe.adr())) return;
-  supprimefisiexiste(ancien.adr(), pausekillexe, 0);
+  if (!anciennecopie(ancien.adr())) return;
+  hvossleep(static_cast<uint32_t>(pausekillexe));
+  if (!anciennecopie(ancien.adr())) return;
+  supprimefisiexiste(ancien.adr(), 0, 0);
+}
+
+// Puts the program under the expected name in the current folder: copied
+// there when no file has that name, used as it is when the file there already
+// holds the program's bytes. Any other file of that name belongs to someone
+// else and is never overwritten. True when the expected name now holds the
+// program.
+bool poseattendu(const char *propre, const char *voulu) {
+  if (!fichexiste(voulu) && !hvoscopyfile(propre, voulu, true)) return false;
+  return memesoctets(voulu, programmexe.adr());
 }
 
 }  // namespace
@@ -144,7 +164,7 @@ bool controlenomexe(const char *attendu, char relance) {
   if (!hvossamefile(propre.adr(), programmexe.adr()) &&
       !memesoctets(propre.adr(), programmexe.adr()))
     return false;
-  if (!recopier(propre.adr(), voulu.adr())) return false;
+  if (!poseattendu(propre.adr(), voulu.adr())) return false;
   gstring chemin, commande;
   cheminici(chemin, voulu.adr());
   commande.set(killexe, propre.adr());

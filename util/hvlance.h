@@ -23,10 +23,13 @@ bool supprimefisiexiste(const char *path, int16_t pause, char ecrase);
 // The own-name check with the expected file name (".exe" added when
 // missing). True when the program runs under that name. Otherwise, with
 // relance not 0 and the program's own file in the current folder, copies it
-// to the expected name, starts the copy with "killexe=" and the old name, and
-// ends; when that cannot be done, returns false and the program goes on.
+// to the expected name (unless a file there holds the program already; a file
+// of that name that does not is never overwritten), starts the copy with
+// "killexe=" and the old name, and ends; when that cannot be done, returns
+// false and the program goes on under its present name.
 // A command line "killexe=" followed by the bare name of an earlier copy of
-// this program in the current folder deletes that copy after 300 ms.
+// this program in the current folder (a regular file, not a link, holding
+// the program's bytes) deletes that copy after 300 ms.
 bool controlenomexe(const char *attendu, char relance);
 
 // True when name may be deleted as the old copy named by "killexe=": a bare

@@ -39,6 +39,12 @@ bool hvosrename(const char *from, const char *to);
 // True when both paths name the same existing file.
 bool hvossamefile(const char *a, const char *b);
 
+// True when path names a regular file by that very name: not a folder, a
+// device, a link or another reparse point, nor a name the system follows to a
+// file elsewhere (Wine opens a Linux link as the file it points to). Deleting
+// such a name removes that file of that folder and nothing else.
+bool hvosfichiersimple(const char *path);
+
 // Starts a program by its explicit path, without any command interpreter.
 // cmdline is the new process's whole command line (may be empty); on POSIX it
 // is split at blanks into the arguments after the program path. With wait

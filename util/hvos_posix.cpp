@@ -116,6 +116,11 @@ bool hvossamefile(const char *a, const char *b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool hvosfichiersimple(const char *path) {
+  struct stat st;
+  return path && *path && lstat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool hvoslance(const char *path, const char *cmdline, bool wait) {
   std::vector<std::string> words;
   words.emplace_back(path);

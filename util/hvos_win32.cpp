@@ -67,6 +67,79 @@ bool hvossamefile(const char *a, const char *b) {
   return same;
 }
 
+// Opens a file or folder only to ask about it; a link or reparse point
+// itself, not what it leads to, wherever the system allows it.
+static HANDLE ouvrepourvoir(const char *path) {
+  return CreateFileA(path, FILE_READ_ATTRIBUTES,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                     FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+}
+
+// The path by which the system holds an open file or folder, with every link
+// on the way resolved (empty when it cannot be asked).
+static std::string cheminfinal(HANDLE h) {
+  std::vector<char> buf(MAX_PATH);
+  for (;;) {
+    DWORD n = GetFinalPathNameByHandleA(h, buf.data(), static_cast<DWORD>(buf.size()),
+                                        FILE_NAME_NORMALIZED);
+    if (n == 0) return std::string();
+    if (n < buf.size()) return std::string(buf.data(), n);
+    if (n > 65536) return std::string();
+    buf.resize(n + 1);
+  }
+}
+
+static std::string cheminfinal(const char *path) {
+  HANDLE h = ouvrepourvoir(path);
+  if (h == INVALID_HANDLE_VALUE) return std::string();
+  std::string r = cheminfinal(h);
+  CloseHandle(h);
+  return r;
+}
+
+// The full path of a name, with the system's separators (empty when it cannot
+// be made).
+static std::string cheminplein(const char *path) {
+  DWORD n = GetFullPathNameA(path, 0, nullptr, nullptr);
+  if (n == 0) return std::string();
+  std::vector<char> buf(n + 1);
+  DWORD got = GetFullPathNameA(path, static_cast<DWORD>(buf.size()), buf.data(), nullptr);
+  if (got == 0 || got >= buf.size()) return std::string();
+  return std::string(buf.data(), got);
+}
+
+// A link that the system follows on its own (as Wine does with a Linux link)
+// carries no reparse attribute: the file it opens then lies under another
+// path than its folder's path and its own name.
+static bool sousnompropre(const char *path, const std::string &final) {
+  std::string plein = cheminplein(path);
+  size_t coupe = plein.find_last_of('\\');
+  if (coupe == std::string::npos || coupe + 1 >= plein.size()) return false;
+  std::string dossier = plein.substr(0, coupe + 1);
+  std::string voulu = cheminfinal(dossier.c_str());
+  if (voulu.empty()) return false;
+  if (voulu.back() != '\\') voulu += '\\';
+  voulu += plein.substr(coupe + 1);
+  return lstrcmpiA(voulu.c_str(), final.c_str()) == 0;
+}
+
+bool hvosfichiersimple(const char *path) {
+  if (!path || !*path) return false;
+  const DWORD exclus =
+      FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+  DWORD a = GetFileAttributesA(path);
+  if (a == INVALID_FILE_ATTRIBUTES || (a & exclus)) return false;
+  HANDLE h = ouvrepourvoir(path);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  FILE_ATTRIBUTE_TAG_INFO t = {};
+  bool ok = GetFileType(h) == FILE_TYPE_DISK &&
+            GetFileInformationByHandleEx(h, FileAttributeTagInfo, &t, sizeof t) &&
+            !(t.FileAttributes & exclus);
+  std::string final = ok ? cheminfinal(h) : std::string();
+  CloseHandle(h);
+  return !final.empty() && sousnompropre(path, final);
+}
+
 bool hvoslance(const char *path, const char *cmdline, bool wait) {
   STARTUPINFOA si;
   ZeroMemory(&si, sizeof si);

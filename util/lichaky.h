@@ -136,6 +136,21 @@ class lichaky {
 
 void swaplicha(lichaky &a, lichaky &b);
 
+// Adds items at the end of a list without walking its chain for each one: it
+// keeps the last node. Building a long list item by item stays linear. The
+// list must not change otherwise while the appender is in use.
+class lichakyfin {
+ public:
+  explicit lichakyfin(lichaky &l);
+  void padd(const char *a);
+  void padd(const char *a, const char *b, const char *c);
+  void zadd(char *t);
+
+ private:
+  lichaky &liste;
+  lichaky::lxnoeud *dernier;
+};
+
 // Selects the items of src found in ref (flag 1) or not found (no flag 1),
 // walking src from its last item to its first; each selected item is added
 // to dst when given (pinsertone with flag 4, else padd) and removed from src

@@ -31,6 +31,8 @@ if(WIN32 AND TARGET draw_tests)
                    --gtest_filter=FenDemarrage.*)
   # A program that ends early with code 0 must not pass: the second round has
   # to reach its summary.
+  # Both runs open windows and read the screen: never at the same time.
+  set_tests_properties(draw_tests.wine draw_tests.twice PROPERTIES RESOURCE_LOCK affichage)
   set_tests_properties(draw_tests.twice PROPERTIES TIMEOUT 300
                        PASS_REGULAR_EXPRESSION "iteration 2.*\\[  PASSED  \\]"
                        FAIL_REGULAR_EXPRESSION "FAILED")

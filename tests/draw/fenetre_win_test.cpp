@@ -2,6 +2,7 @@
 // all these checks, since closing a window is slow without a window manager.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "hvtooltip.h"
@@ -189,6 +190,41 @@ void tooltipchecks(HWND f) {
   wintest::pump(300);
   EXPECT_EQ(t.curid, 16);
   EXPECT_EQ(textof(st), "Chiffre 3  ");
+  // Short and long texts show whole on one line: the text control, within
+  // its border, is as wide as the text in the control's own font, and
+  // wrapping the text to that width gives one line, as the control draws it.
+  struct {
+    short id, x;
+    const char *texte;
+  } longs[] = {{22, 55, "Game rules"},
+               {23, 75, "Re-do"},
+               {24, 95, "Save"},
+               {25, 115, "Revenir aux valeurs fixes"}};
+  for (auto &l : longs) t.settextip(l.id, l.texte);
+  for (auto &l : longs) {
+    SCOPED_TRACE(l.texte);
+    EXPECT_EQ(t.danszoclifen(f, l.x, 20), l.id);
+    std::string montre = std::string(l.texte) + "  ";
+    EXPECT_EQ(textof(st), montre);
+    HDC dc = GetDC(st);
+    HGDIOBJ ancienne =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(st, WM_GETFONT, 0, 0)));
+    SIZE large = {0, 0};
+    GetTextExtentPoint32A(dc, l.texte, static_cast<int>(strlen(l.texte)), &large);
+    RECT dedans = {0, 0, 0, 0};
+    GetClientRect(st, &dedans);
+    RECT ligne = dedans;
+    DrawTextA(dc, montre.c_str(), -1, &ligne, DT_CALCRECT | DT_CENTER | DT_WORDBREAK);
+    TEXTMETRICA m = {};
+    GetTextMetricsA(dc, &m);
+    SelectObject(dc, ancienne);
+    ReleaseDC(st, dc);
+    EXPECT_GE(dedans.right, large.cx);
+    EXPECT_EQ(rectof(st).right - rectof(st).left, dedans.right + 2);  // the border
+    EXPECT_EQ(ligne.bottom - ligne.top, m.tmHeight);
+    EXPECT_EQ(rectof(popup()).right - rectof(popup()).left, t.statw + 2);
+  }
+
   SetCursorPos(c.x + 200, c.y + 200);  // nowhere: hidden
   wintest::pump(300);
   EXPECT_EQ(t.curid, 0);

@@ -18,6 +18,21 @@
 //                        the pointer over the client area by WM_MOUSEMOVE and
 //                        prints the centre of the points found, client
 //                        coordinates
+//   kyboite bulle        the tooltip popup: a line "visible popup-rect
+//                        text-rect width height" (screen rectangles as left top
+//                        right bottom; width of the text without its blanks
+//                        and height of a line, in the popup's font),
+//                        then the text of its control
+//   kyboite moyenne T R [X Y]  finds a point where the label shows T as
+//                        cherche does (first within 3R of X, Y when given),
+//                        then every point of the cell from there (R: half a
+//                        cell) and prints their mean, client coordinates
+//   kyboite place ID     prints the centre of the control ID, client pixels
+//   kyboite touche VK MS holds the virtual keys VK (decimal, joined by +)
+//                        down for MS milliseconds through SendInput, as a
+//                        keyboard would, sending the game a pointer move every
+//                        50 ms (each a message after which it polls the keys)
+//   kyboite bouge        sends the game one pointer move
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
@@ -142,6 +157,121 @@ int cherche(const char *voulu) {
   return 0;
 }
 
+// The first point of the step-4 raster of the box where the label shows
+// the text; false when none does.
+bool premier(HWND w, HWND licolo, const char *voulu, RECT r, POINT &p) {
+  for (int y = r.top; y < r.bottom; y += 4)
+    for (int x = r.left; x < r.right; x += 4) {
+      SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+      if (texte(licolo) != voulu) continue;
+      p = {x, y};
+      return true;
+    }
+  return false;
+}
+
+// The mean of the points of the cell where the label shows the text, filled
+// from the point p of the cell: they lie within 2R of it.
+bool remplit(HWND w, HWND licolo, const char *voulu, POINT p, int rayon, double &mx, double &my) {
+  const int cote = 4 * rayon + 1;
+  std::vector<char> vu(static_cast<size_t>(cote) * cote, 0);
+  std::vector<POINT> pile = {p};
+  double sx = 0, sy = 0, k = 0;
+  while (!pile.empty()) {
+    POINT q = pile.back();
+    pile.pop_back();
+    int i = q.x - p.x + 2 * rayon, j = q.y - p.y + 2 * rayon;
+    if (i < 0 || j < 0 || i >= cote || j >= cote || vu[static_cast<size_t>(j) * cote + i]) continue;
+    vu[static_cast<size_t>(j) * cote + i] = 1;
+    SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(q.x, q.y));
+    if (texte(licolo) != voulu) continue;
+    sx += q.x;
+    sy += q.y;
+    k++;
+    pile.push_back({q.x + 1, q.y});
+    pile.push_back({q.x - 1, q.y});
+    pile.push_back({q.x, q.y + 1});
+    pile.push_back({q.x, q.y - 1});
+  }
+  mx = sx / k;
+  my = sy / k;
+  return k > 0;
+}
+
+int moyenne(const char *voulu, int rayon, const POINT *vers) {
+  const int idlicolo = 27;
+  HWND w = jeu();
+  std::vector<HWND> c = controles(idlicolo);
+  if (!w || c.empty()) return 1;
+  RECT r;
+  GetClientRect(w, &r);
+  r.top = 2;
+  r.left = 90;
+  POINT p;
+  bool trouve = false;
+  if (vers) {
+    RECT pres = {vers->x - 3 * rayon, vers->y - 3 * rayon, vers->x + 3 * rayon,
+                 vers->y + 3 * rayon};
+    trouve = premier(w, c[0], voulu, pres, p);
+  }
+  double mx, my;
+  if ((!trouve && !premier(w, c[0], voulu, r, p)) || !remplit(w, c[0], voulu, p, rayon, mx, my)) {
+    std::printf("not found\n");
+    return 1;
+  }
+  std::printf("%.3f %.3f\n", mx, my);
+  return 0;
+}
+
+int moyenne(int argc, char **argv) {
+  POINT vers = {argc >= 6 ? std::atoi(argv[4]) : 0, argc >= 6 ? std::atoi(argv[5]) : 0};
+  return moyenne(argv[2], std::atoi(argv[3]), argc >= 6 ? &vers : nullptr);
+}
+
+int place(int id) {
+  HWND w = jeu();
+  HWND c = w ? GetDlgItem(w, id) : nullptr;
+  if (!c) return 1;
+  RECT r;
+  GetWindowRect(c, &r);
+  POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ScreenToClient(w, &p);
+  std::printf("%ld %ld\n", p.x, p.y);
+  return 0;
+}
+
+int bouge() {
+  HWND w = jeu();
+  if (!w) return 1;
+  SendMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(0, 0));
+  return 0;
+}
+
+// The keys, given as decimal virtual keys joined by "+", go down in their
+// order and up together.
+int touche(const char *vks, int ms) {
+  std::vector<INPUT> bas, haut;
+  for (const char *p = vks; *p;) {
+    char *fin;
+    long vk = std::strtol(p, &fin, 10);
+    if (fin == p) return 2;
+    INPUT e = {};
+    e.type = INPUT_KEYBOARD;
+    e.ki.wVk = static_cast<WORD>(vk);
+    bas.push_back(e);
+    e.ki.dwFlags = KEYEVENTF_KEYUP;
+    haut.push_back(e);
+    p = *fin == '+' ? fin + 1 : fin;
+  }
+  UINT n = static_cast<UINT>(bas.size());
+  if (n == 0 || SendInput(n, bas.data(), sizeof(INPUT)) != n) return 1;
+  for (int t = 0; t < ms; t += 50) {
+    Sleep(50);
+    bouge();
+  }
+  return SendInput(n, haut.data(), sizeof(INPUT)) == n ? 0 : 1;
+}
+
 int client() {
   HWND w = jeu();
   if (!w) return 1;
@@ -179,6 +309,38 @@ int boites() {
   return 0;
 }
 
+// The tooltip popup, its text control and what its text takes in the
+// popup's font, for a test that compares it with the screen.
+int bulle() {
+  HWND p = FindWindowA("HVTTIP", nullptr);
+  HWND t = p ? GetDlgItem(p, 1) : nullptr;
+  if (!t) {
+    std::printf("none\n");
+    return 1;
+  }
+  std::string s = texte(t);
+  size_t debut = s.find_first_not_of(' ');
+  size_t fin = s.find_last_not_of(' ');
+  std::string nu = debut == std::string::npos ? "" : s.substr(debut, fin - debut + 1);
+  HDC dc = GetDC(t);
+  // The font handle of another process means nothing here: the popup's font
+  // is the default GUI font, measured as this process has it.
+  HGDIOBJ ancienne = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  SIZE z = {0, 0};
+  GetTextExtentPoint32A(dc, nu.c_str(), static_cast<int>(nu.size()), &z);
+  TEXTMETRICA m = {};
+  GetTextMetricsA(dc, &m);
+  SelectObject(dc, ancienne);
+  ReleaseDC(t, dc);
+  RECT rp, rt;
+  GetWindowRect(p, &rp);
+  GetWindowRect(t, &rt);
+  std::printf("%d %ld %ld %ld %ld %ld %ld %ld %ld %ld %ld\n", IsWindowVisible(p) ? 1 : 0, rp.left,
+              rp.top, rp.right, rp.bottom, rt.left, rt.top, rt.right, rt.bottom, z.cx, m.tmHeight);
+  std::printf("%s\n", s.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -186,6 +348,10 @@ int main(int argc, char **argv) {
   if (argc >= 3 && std::strcmp(argv[1], "legende") == 0) return reponse(std::atoi(argv[2]), true);
   if (argc >= 3 && std::strcmp(argv[1], "textes") == 0) return textes(std::atoi(argv[2]));
   if (argc >= 3 && std::strcmp(argv[1], "cherche") == 0) return cherche(argv[2]);
+  if (argc >= 4 && std::strcmp(argv[1], "moyenne") == 0) return moyenne(argc, argv);
+  if (argc >= 3 && std::strcmp(argv[1], "place") == 0) return place(std::atoi(argv[2]));
+  if (argc >= 4 && std::strcmp(argv[1], "touche") == 0) return touche(argv[2], std::atoi(argv[3]));
+  if (argc >= 2 && std::strcmp(argv[1], "bouge") == 0) return bouge();
   if (argc >= 2 && std::strcmp(argv[1], "aucune") == 0) return boite(0) ? 1 : 0;
   if (argc >= 3 && std::strcmp(argv[1], "actif") == 0) return controle(std::atoi(argv[2]), false);
   if (argc >= 3 && std::strcmp(argv[1], "visible") == 0) return controle(std::atoi(argv[2]), true);
@@ -193,12 +359,14 @@ int main(int argc, char **argv) {
   if (argc >= 3 && std::strcmp(argv[1], "processus") == 0) return processus(argv[2]);
   if (argc >= 2 && std::strcmp(argv[1], "repeint") == 0) return repeint();
   if (argc >= 2 && std::strcmp(argv[1], "boites") == 0) return boites();
+  if (argc >= 2 && std::strcmp(argv[1], "bulle") == 0) return bulle();
   if (argc >= 2 && std::strcmp(argv[1], "demarrage") == 0) {
     HWND d = FindWindowA("DEMFEN", nullptr);
     return d && IsWindowVisible(d) ? 1 : 0;
   }
   std::fprintf(stderr,
                "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage | "
-               "processus N | legende ID | textes ID | cherche T | repeint | boites\n");
+               "processus N | legende ID | textes ID | cherche T | repeint | boites | bulle\n"
+               "       kyboite moyenne T R [X Y] | place ID | touche VK MS | bouge\n");
   return 2;
 }

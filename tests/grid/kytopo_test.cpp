@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "kygrille.h"
 #include "kymasques.h"
+#include "kynoms.h"
 
 namespace {
 
@@ -51,6 +53,71 @@ TEST(Topo, CellsPointsAndEdgeNeighbours) {
   for (const char *n : pasdescases) {
     EXPECT_EQ(gs(topogivetroispointscase, n), "") << n;
     EXPECT_EQ(gs(topogivetroisvoisicase, n), "") << n;
+  }
+}
+
+// The canonical name of p + entry read the general way: the text put
+// together, then its cell (or edge) suffix and its path brought to normal
+// form by the name operations.
+std::string canongeneral(const std::string &p, const char *entry, bool seg) {
+  gstring t, out;
+  t.set(p.c_str());
+  hexaretirix(&t);
+  t.cat(entry);
+  if (seg)
+    chemieuxsegdec(&out, t.adr());
+  else
+    chemieuxcasedec(&out, t.adr());
+  return out.adr();
+}
+
+// Names relative to a point are made without reading texts back when they
+// are plain letters; every path of up to three steps (normal or not, with a
+// hexagon's "X" or without), long paths, every base entry and suffixes in
+// any order or form must give the names of the general way.
+TEST(Topo, RelativeNamesAsTheGeneralWay) {
+  std::vector<std::string> chemins{"",
+                                   "AAAAAAAAAAAABBBBBBB",
+                                   "CCCCDDDDDDD",
+                                   "FFFFFFFFFFFFFAAAA",
+                                   "ADADADBEBECF",
+                                   "x",
+                                   "xAB",
+                                   " AB",
+                                   "A2B",
+                                   "a",
+                                   "AB:AF",
+                                   "XX"};
+  const std::string l = "ABCDEF";
+  for (char a : l) {
+    chemins.push_back(std::string(1, a));
+    for (char b : l) {
+      chemins.push_back(std::string(1, a) + b);
+      for (char c : l) chemins.push_back(std::string(1, a) + b + c);
+    }
+  }
+  std::vector<std::string> entrees{"",    ":",     ":A",   ":AB:", "::AB", ":AG",
+                                   ":ab", "A:AFF", "1:AB", "AB",   "X"};
+  for (char a : l) {
+    entrees.push_back(std::string(":") + a);
+    entrees.push_back(std::string(1, a) + ":" + a);
+    for (char b : l) entrees.push_back(std::string(1, a) + ":" + a + b);
+    entrees.push_back(std::string(":") + a + static_cast<char>(a == 'F' ? 'A' : a + 1));
+    entrees.push_back(std::string(":") + static_cast<char>(a == 'F' ? 'A' : a + 1) + a);
+  }
+  const char *bases[] = {sixcasesdunhexa(), sixcasopposqvrky(), dixhuitvoisineshexa(),
+                         sixsegminternes(), sixsegmexternes(),  "A,B,C,D,E,F,"};
+  for (const char *b : bases) parchamp(b, [&](const char *e) { entrees.push_back(e); });
+  gstring g;
+  for (const std::string &c : chemins) {
+    for (const std::string &x : {c, "X" + c}) {
+      for (const std::string &e : entrees) {
+        for (bool seg : {false, true}) {
+          topocanon(&g, x.c_str(), e.c_str(), seg);
+          ASSERT_EQ(g.adr(), canongeneral(x, e.c_str(), seg)) << x << " + " << e << " " << seg;
+        }
+      }
+    }
   }
 }
 

@@ -11,8 +11,14 @@
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -166,6 +172,51 @@ TEST_F(Hvlance, WrongNameCopiesOnlyTheProgramItself) {
   EXPECT_FALSE(controlenomexe(nom("voulu").c_str(), 1));
   EXPECT_FALSE(existe("voulu.exe"));
 }
+
+// A file of the expected name that is not the program (a player's own file,
+// one of the same size, a folder) is never overwritten: the program goes on
+// under its present name.
+TEST_F(Hvlance, WrongNameNeverOverwritesAnotherFileOfTheExpectedName) {
+  std::string pareil = contenu;
+  pareil[2] = 'X';
+  const std::string autres[] = {"a player's file", pareil};
+  lance("");
+  for (const std::string &a : autres) {
+    ecrit(f("voulu.exe"), a);
+    EXPECT_FALSE(controlenomexe(nom("voulu").c_str(), 1));
+    EXPECT_EQ(hvlof(nom("voulu.exe").c_str()), static_cast<int32_t>(a.size()));
+    EXPECT_FALSE(memesoctets(nom("voulu.exe").c_str(), nom("prog.exe").c_str()));
+    EXPECT_TRUE(existe("prog.exe"));
+  }
+  std::remove(nom("voulu.exe").c_str());
+  ASSERT_TRUE(hvosmkdir(nom("voulu.exe").c_str()));
+  EXPECT_FALSE(controlenomexe(nom("voulu").c_str(), 1));
+  EXPECT_EQ(hvosattributs(nom("voulu.exe").c_str()) & 16, 16);
+  std::error_code ec;
+  std::filesystem::remove(nom("voulu.exe"), ec);
+}
+
+#ifndef _WIN32
+// killexe= naming a link deletes neither the link nor what it leads to, even
+// when that is a copy of the program (elsewhere, or its own file).
+TEST_F(Hvlance, KillexeNeverDeletesThroughALink) {
+  std::string ailleurs = nom("ailleurs");
+  ASSERT_TRUE(hvosmkdir(ailleurs.c_str()));
+  std::string copie = ailleurs + "/copie.exe";
+  ecrit(copie.c_str(), contenu);
+  ASSERT_EQ(symlink((ailleurs + "/copie.exe").c_str(), f("lien.exe")), 0);
+  ASSERT_EQ(symlink(nom("prog.exe").c_str(), f("lienpropre.exe")), 0);
+  for (const char *l : {"lien.exe", "lienpropre.exe"}) {
+    lance(std::string("killexe=") + nom(l));
+    EXPECT_TRUE(controlenomexe(nom("prog").c_str(), 0)) << l;
+    EXPECT_TRUE(existe(l)) << l;
+  }
+  EXPECT_TRUE(fichexiste(copie.c_str()));
+  EXPECT_TRUE(existe("prog.exe"));
+  std::error_code ec;
+  std::filesystem::remove_all(ailleurs, ec);
+}
+#endif
 
 TEST(HvlanceLance, StartingAMissingProgramFails) {
   EXPECT_FALSE(lanceprog("lnc_absent_prog.exe", 1, "x"));

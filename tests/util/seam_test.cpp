@@ -54,6 +54,31 @@ TEST(Seam, CopyRenameAndSameFile) {
   std::remove(c);
 }
 
+// A regular file by its own name, never a folder, a device or a link.
+TEST(Seam, SimpleFileIsARegularFileByItsOwnName) {
+  std::error_code ec;
+  std::filesystem::remove_all("seam_simple_dir", ec);
+  ASSERT_TRUE(hvosmkdir("seam_simple_dir"));
+  ecrirefichier("seam_simple_dir/f.tmp", "x");
+  EXPECT_TRUE(hvosfichiersimple("seam_simple_dir/f.tmp"));
+  EXPECT_TRUE(hvosfichiersimple((hvoscurdir() + "/seam_simple_dir/f.tmp").c_str()));
+  EXPECT_FALSE(hvosfichiersimple("seam_simple_dir"));
+  EXPECT_FALSE(hvosfichiersimple("seam_simple_dir/missing.tmp"));
+  EXPECT_FALSE(hvosfichiersimple(""));
+  EXPECT_FALSE(hvosfichiersimple(nullptr));
+#ifdef _WIN32
+  EXPECT_FALSE(hvosfichiersimple("NUL"));
+#else
+  std::filesystem::create_symlink("f.tmp", "seam_simple_dir/lien.tmp", ec);
+  ASSERT_FALSE(ec);
+  EXPECT_FALSE(hvosfichiersimple("seam_simple_dir/lien.tmp"));
+  std::filesystem::create_symlink("missing.tmp", "seam_simple_dir/mort.tmp", ec);
+  ASSERT_FALSE(ec);
+  EXPECT_FALSE(hvosfichiersimple("seam_simple_dir/mort.tmp"));
+#endif
+  std::filesystem::remove_all("seam_simple_dir", ec);
+}
+
 TEST(Seam, StartingAMissingProgramFails) {
   EXPECT_FALSE(hvoslance("no_such_program_here.exe", "", true));
 }

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # The own-name check run for real, in a scratch folder:
 #   ownname.sh PROGRAM SCRATCH [RUNNER...]
 # (RUNNER runs a Windows program under Wine; empty natively.)
@@ -8,10 +8,35 @@
 # 2. "killexe=" naming a file in a folder, a name not ending in ".exe", a
 #    foreign file or the own name deletes nothing; naming an earlier copy
 #    deletes it.
+# 3. A table of killexe= lines, each the whole command line of one process as
+#    the restart passes it (names that leave the folder, device names, long
+#    names, quotes, wildcards, the own name in other spellings, foreign files
+#    of the program's size, links, a read-only folder): nothing but an earlier
+#    copy, by its own name in the current folder, is deleted, and no other
+#    file changes.
+# 4. Started under a wrong name where a file of the expected name is not the
+#    program (a player's file, one of the program's size, a link to a player's
+#    file, a folder), or in a read-only folder: nothing is overwritten or made
+#    and the program goes on under its present name. A file of the expected
+#    name that holds the program already is started as it is.
 set -u
 prog=$1
 scratch=$2
 shift 2
+
+# A read-only folder: chmod alone does not stop root, the immutable
+# attribute does. Taken away again however the script ends.
+lecture=$scratch/lecture
+verrou() {
+  local racine=0
+  [ "$(id -u)" = 0 ] && racine=1
+  [ $racine = 1 ] && [ "$1" = 755 ] && chattr -i "$lecture" 2> /dev/null
+  chmod "$1" "$lecture"
+  [ $racine = 1 ] && [ "$1" = 555 ] && chattr +i "$lecture" 2> /dev/null
+  return 0
+}
+[ -d "$lecture" ] && verrou 755
+trap '[ -d "$lecture" ] && verrou 755' EXIT
 
 rm -rf "$scratch"
 mkdir -p "$scratch/sub" || exit 1
@@ -65,5 +90,80 @@ for f in sub/victim.exe victim.txt foreign.exe KYBE-demo111.exe; do
 done
 [ ! -e copy2.exe ] || fail "killexe=copy2.exe did not delete the earlier copy"
 
+# 3. Files that must stay as they are, with their checksums; then the lines.
+garde() {
+  for f in "$@"; do md5sum "$f" >> "$scratch/garde.md5" || fail "no file $f"; done
+}
+# The program with one byte changed: a foreign file of the same size.
+pareil() { cp "$prog" "$1" && printf 'Z' | dd of="$1" bs=1 seek=100 conv=notrunc 2> /dev/null; }
+mkdir -p ailleurs
+cp "$prog" ailleurs/copie.exe
+ln -s ailleurs/copie.exe lien.exe
+ln -s KYBE-demo111.exe lienpropre.exe
+ln -s absent.exe lienmort.exe
+for f in copy3.exe CON.exe nul.exe COM1.exe LPT1.exe aux.exe; do cp "$prog" "$f"; done
+pareil taille.exe
+long=$(printf 'l%.0s' $(seq 1 240)).exe
+pareil "$long"
+cp "$prog" copy4.exe
+garde KYBE-demo111.exe ailleurs/copie.exe sub/victim.exe copy3.exe CON.exe nul.exe COM1.exe \
+  LPT1.exe aux.exe taille.exe "$long"
+lignes=(killexe=lien.exe killexe=lienpropre.exe killexe=lienmort.exe killexe=./copy3.exe
+  "killexe=$scratch/sub/victim.exe" killexe=../sub/victim.exe 'killexe=..\sub\victim.exe'
+  killexe=c:copy3.exe 'killexe=Z:\copy3.exe' killexe=copy3.exe:x.exe killexe=CON.exe
+  killexe=nul.exe killexe=COM1.exe 'killexe=LPT1 .exe' killexe=aux.exe
+  "killexe=$(printf 'x%.0s' $(seq 1 300)).exe" "killexe=$long" 'killexe="copy3.exe"'
+  "killexe='copy3.exe'" 'killexe=*.exe' 'killexe=copy?.exe' 'killexe=copy3.exe*'
+  killexe=kybe-demo111.exe killexe=KYBE-DEMO111.EXE 'killexe= KYBE-demo111.exe'
+  'killexe=KYBE-demo111.exe ' killexe=KYBE-demo111.exe. 'killexe=KYBE-demo111.exe::$DATA'
+  killexe=taille.exe 'killexe=copy3.exe extra' killexe=copy4.exe)
+avant=$(runs)
+"$@" ./lanceur.exe --lance KYBE-demo111.exe "${lignes[@]}" ||
+  fail "the launcher could not start KYBE-demo111.exe"
+[ "$(runs)" = $((avant + ${#lignes[@]})) ] || fail "not every line of the table ran to its end"
+md5sum -c --quiet garde.md5 || fail "a killexe= line deleted or changed a file it must not touch"
+[ -L lien.exe ] && [ -L lienpropre.exe ] && [ -L lienmort.exe ] || fail "killexe= deleted a link"
+[ ! -e copy4.exe ] || fail "killexe=copy4.exe did not delete the earlier copy"
+
+# 4. Under a wrong name, one folder for each file of the expected name.
+# Runs the program as wrongname.exe in the folder: the status of the first
+# process (3 when it went on under that name).
+relance() { (cd "$1" && cp "$prog" wrongname.exe && "${runner[@]}" ./wrongname.exe); }
+runner=("$@")
+mkdir -p joueur taille lienjoueur dossier/KYBE-demo111.exe lecture pret
+printf 'a player file' > joueur/KYBE-demo111.exe
+pareil taille/KYBE-demo111.exe
+printf 'a player file' > lienjoueur/sienne.exe
+ln -s sienne.exe lienjoueur/KYBE-demo111.exe
+garde joueur/KYBE-demo111.exe taille/KYBE-demo111.exe lienjoueur/sienne.exe
+for d in joueur taille lienjoueur dossier lecture; do
+  # The log of the read-only folder exists beforehand, as the program
+  # cannot make it there.
+  [ "$d" = lecture ] && cp "$prog" lecture/wrongname.exe && : > lecture/ownname.log && verrou 555
+  if [ "$d" = lecture ] && touch lecture/essai 2> /dev/null; then
+    echo "the read-only folder case is left out: its folder cannot be made read-only here"
+    verrou 755
+    continue
+  fi
+  relance "$d"
+  grep -q '^fin wrongname.exe 0' "$d/ownname.log" 2> /dev/null ||
+    fail "$d: the program did not go on under its present name"
+  grep -q KYBE-demo111.exe "$d/ownname.log" && fail "$d: a program of the expected name ran"
+  [ -e "$d/wrongname.exe" ] || fail "$d: the program's own file is gone"
+done
+verrou 755
+[ ! -e lecture/KYBE-demo111.exe ] || fail "a copy was made in the read-only folder"
+[ -L lienjoueur/KYBE-demo111.exe ] || fail "the link of the expected name was replaced"
+[ -d dossier/KYBE-demo111.exe ] || fail "the folder of the expected name was replaced"
+md5sum -c --quiet garde.md5 || fail "a file of the expected name was overwritten"
+# A copy of the program under the expected name, read-only, is started as it
+# is and deletes the wrong name.
+cp "$prog" pret/KYBE-demo111.exe
+chmod 555 pret/KYBE-demo111.exe
+relance pret || fail "pret: the first process ended with an error"
+waitfor 'grep -q "^fin KYBE-demo111.exe 1" pret/ownname.log 2> /dev/null' ||
+  fail "pret: the program of the expected name did not run"
+waitfor '[ ! -e pret/wrongname.exe ]' || fail "pret: the wrong name was not deleted"
+
 cd / && rm -rf "$scratch"
-echo "own-name check: restart and killexe= behave"
+echo "own-name check: restart, killexe= table and foreign files of the expected name behave"
