@@ -40,6 +40,11 @@ cmake -S . -B "$bench" -DCMAKE_BUILD_TYPE=Release \
   { cat "$bench.configure.log"; exit 1; }
 cmake --build "$bench" -j 4 --target KYBE-demo111 fenmin kyboite > "$bench.build.log" 2>&1 ||
   { tail -30 "$bench.build.log"; exit 1; }
+# The probe needs the X test extension's headers, which the test command's
+# packages do not hold.
+if ! dpkg -s libxtst-dev libx11-dev > /dev/null 2>&1; then
+  apt-get update > /dev/null && apt-get install -y libxtst-dev libx11-dev > /dev/null || exit 1
+fi
 sonde=$bench/sonde_x
 cc -O2 -Wall -o "$sonde" tests/bench/sonde_x.c -lX11 -lXtst || exit 1
 fenmin=$bench/tests/bench/fenmin.exe
@@ -92,13 +97,22 @@ mesure() {
   [ -n "${4:-}" ] && sleep "$4"
 }
 clicsimple() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; sleep "${3:-0.4}"; }
+# A digit key, held long enough for the game's key poll.
+touche() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.2; }
 
 lancejeu() { # label exe folder -> start time in $t, pid in $pid
+  # The mouse away from the column: a tooltip under it would cover what the
+  # probe watches.
+  xdotool mousemove 1279 0
   (cd "$3" && "$sonde" lance "$travail/pid" "demo" "$points" wine KYBE-demo111.exe) > "$travail/t"
   t=$(cat "$travail/t")
   pid=$(cat "$travail/pid")
 }
 fermejeu() {
+  # The arrows' help note (once a run, when the grid first needs scrolling,
+  # here on the way back from the rule pages) is answered first: the Exit
+  # question comes only after it.
+  aide aucune || aide reponse 1 > /dev/null
   client
   clicsimple 55 475 0.2
   aide reponse 6 > /dev/null
@@ -116,7 +130,7 @@ calibre() {
   dossier "$exe"
   points=""
   lancejeu "$label" "$exe" "$travail/d"
-  sleep 2
+  sleep 3
   client
   decalage demo
   local c1 c2
@@ -133,7 +147,7 @@ calibre() {
   printf 'ver=3.6\ngri=5\ntca=1000\ntop=0\nleft=0\n' > "$travail/d/KYBE-demo-111.TXT"
   points=$(cat "$travail/$label.points")
   lancejeu "$label" "$exe" "$travail/d"
-  sleep 2
+  sleep 3
   client
   echo "$label: client ${cw}x$ch with grid 5 at the largest cell size" >&2
   local x y
@@ -143,7 +157,16 @@ calibre() {
       if [ "$(aide actif 8)" = 1 ]; then break 2; fi
     done
   done
-  echo "$x $y" > "$travail/$label.case"
+  clicsimple 47 260
+  # Clicking a given on the way took its digit: the digit the cell takes is
+  # found again with the digit keys and chosen before every measured run.
+  local k
+  for ((k = 1; k <= 6; k++)); do
+    touche "$k"
+    clicsimple "$x" "$y"
+    if [ "$(aide actif 8)" = 1 ]; then break; fi
+  done
+  echo "$x $y $k" > "$travail/$label.case"
   clicsimple 47 260
   mesure "$x" "$y" "$label.case" 0 30 > /dev/null
   sleep 1.5
@@ -174,10 +197,13 @@ jeu() { # one measured run of a game
   dossier "$exe"
   printf 'ver=3.6\ngri=5\ntca=1000\ntop=0\nleft=0\n' > "$travail/d/KYBE-demo-111.TXT"
   lancejeu "$label" "$exe" "$travail/d"
-  sleep 1.5
+  # Past the start-up window's hiding (2 s without a window manager when
+  # that window took the activation, as before it was shown without).
+  sleep 3
   client
-  local x y k p
-  read -r x y < "$travail/$label.case"
+  local x y k p chiffre
+  read -r x y chiffre < "$travail/$label.case"
+  touche "$chiffre"
   for ((k = 0; k < 3; k++)); do
     note "$label.click" "$(mesure "$x" "$y" "$label.case" 0 30)"
     clicsimple 47 260 0.5
