@@ -92,10 +92,7 @@ void clafendemarrage::fixaucentremain(HWND main) {
 
 void clafendemarrage::simplaffidem(bool show) {
   if (show && !shown) {
-    // Shown without taking activation, as a window that takes no input: an
-    // activated window counts as one a window manager handles, and without
-    // one Wine then waits two seconds for every hiding.
-    ShowWindow(hwnddem, SW_SHOWNA);
+    ShowWindow(hwnddem, SW_SHOW);
     shown = true;
     UpdateWindow(hwnddem);
   } else if (!show && shown) {
@@ -126,8 +123,7 @@ void clafendemarrage::fixafficentrecran(bool show) {
 
 void clafendemarrage::repositionner() {
   if (!created) return;
-  SetWindowPos(hwnddem, 0, posx, posy, width, height,
-               (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW) | SWP_NOACTIVATE);
+  SetWindowPos(hwnddem, 0, posx, posy, width, height, shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW);
 }
 
 void clafendemarrage::fermer() {

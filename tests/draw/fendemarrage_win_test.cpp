@@ -76,9 +76,6 @@ TEST(FenDemarrage, AppearsCentredWithItsColourAndTextsAndDisappears) {
   fenetredem.simplaffidem(true);
   fenetredem.simplaffidem(true);  // once only
   EXPECT_TRUE(IsWindowVisible(w));
-  // It takes no input and so never the activation, neither shown nor moved.
-  EXPECT_NE(GetActiveWindow(), w);
-  EXPECT_NE(GetForegroundWindow(), w);
   wintest::pump(400);
   POINT c = {0, 0};
   ClientToScreen(w, &c);
@@ -95,7 +92,6 @@ TEST(FenDemarrage, AppearsCentredWithItsColourAndTextsAndDisappears) {
   // Moves keep the visibility; a hidden window moves without showing.
   fenetredem.fixesurecran(50, 60);
   EXPECT_TRUE(IsWindowVisible(w));
-  EXPECT_NE(GetActiveWindow(), w);
   EXPECT_EQ(rectof(w).left, 50);
   fenetredem.simplaffidem(false);
   EXPECT_FALSE(IsWindowVisible(w));
