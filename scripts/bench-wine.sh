@@ -97,8 +97,17 @@ mesure() {
   [ -n "${4:-}" ] && sleep "$4"
 }
 clicsimple() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; sleep "${3:-0.4}"; }
-# A digit key, held long enough for the game's key poll.
-touche() { xdotool keydown "$1"; sleep 0.3; xdotool keyup "$1"; sleep 0.2; }
+# A digit key, held while the pointer moves over the column: the game reads
+# the keys at the end of each message it handles.
+touche() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool mousemove $((cx + 55)) $((cy + 240)) mousemove $((cx + 56)) $((cy + 241))
+  sleep 0.2
+  xdotool keyup "$1"
+  xdotool mousemove $((cx + 55)) $((cy + 242))
+  sleep 0.3
+}
 
 lancejeu() { # label exe folder -> start time in $t, pid in $pid
   # The mouse away from the column: a tooltip under it would cover what the
@@ -197,8 +206,7 @@ jeu() { # one measured run of a game
   dossier "$exe"
   printf 'ver=3.6\ngri=5\ntca=1000\ntop=0\nleft=0\n' > "$travail/d/KYBE-demo-111.TXT"
   lancejeu "$label" "$exe" "$travail/d"
-  # Past the start-up window's hiding (2 s without a window manager when
-  # that window took the activation, as before it was shown without).
+  # Past the start-up window's hiding (about 2 s without a window manager).
   sleep 3
   client
   local x y k p chiffre
