@@ -28,10 +28,8 @@ void tuecouche(HBITMAP &bitmap, bool &created) {
   created = false;
 }
 
-// A new layer of the layers' size holding a copy of source.
-void copiecouche(HDC hdc, HBITMAP source, HBITMAP &bitmap, bool &created) {
-  bitmap = CreateCompatibleBitmap(hdc, fenfondwid, fenfondhgt);
-  created = true;
+// Copies source over bitmap, both of the layers' size.
+void recopiecouche(HDC hdc, HBITMAP source, HBITMAP bitmap) {
   HDC de = CreateCompatibleDC(hdc), vers = CreateCompatibleDC(hdc);
   HGDIOBJ vieuxde = SelectObject(de, source), vieuxvers = SelectObject(vers, bitmap);
   BitBlt(vers, 0, 0, fenfondwid, fenfondhgt, de, 0, 0, SRCCOPY);
@@ -39,6 +37,13 @@ void copiecouche(HDC hdc, HBITMAP source, HBITMAP &bitmap, bool &created) {
   SelectObject(vers, vieuxvers);
   DeleteDC(de);
   DeleteDC(vers);
+}
+
+// A new layer of the layers' size holding a copy of source.
+void copiecouche(HDC hdc, HBITMAP source, HBITMAP &bitmap, bool &created) {
+  bitmap = CreateCompatibleBitmap(hdc, fenfondwid, fenfondhgt);
+  created = true;
+  recopiecouche(hdc, source, bitmap);
 }
 
 // A polygon of the model's points, drawn from the local origin.
@@ -161,10 +166,15 @@ void creagrillefond(HWND window, HDC hdc) {
 }
 
 void creagrilletout(HWND window, HDC hdc) {
-  killgrilletout();
   if (!fenfondcreated) creafenetrefond(window, hdc);
   if (!grifondcreated) creagrillefond(window, hdc);
-  copiecouche(hdc, grillefond, grilletout, gritoutcreated);
+  // The layers only change size through killfenetrefond, which deletes this
+  // one too: a layer still here has the right size and is refilled in place
+  // rather than allocated again at every paint.
+  if (gritoutcreated && grilletout)
+    recopiecouche(hdc, grillefond, grilletout);
+  else
+    copiecouche(hdc, grillefond, grilletout, gritoutcreated);
 }
 
 namespace {

@@ -214,7 +214,10 @@ void pagereglaffi(short n) {
   reglecrayon(1, 0xFFFF00);
   d.deverectanpix(0, 0, 0, fenetreglewid, fenetreglehgt);
   claminibitmap *b = illustrations[n - 1];
-  if (!b->loaded) b->loadbmpressource(n, GetModuleHandleA(nullptr));
+  // Kept at the page's size once loaded: the page only ever shows it
+  // stretched to 800 x 600, and the whole picture would be 16 MiB.
+  if (!b->loaded && b->loadbmpressource(n, GetModuleHandleA(nullptr)))
+    b->reduit(d.hdc, fenetreglewid, fenetreglehgt);
   if (b->loaded) b->stretchblt(d.hdc, 0, 0, fenetreglewid, fenetreglehgt, 0, 0, 0, 0);
   pageregledef(n);
   reglepoli.set("Helvetica");

@@ -31,6 +31,11 @@ class claminibitmap {
   bool stretchblt(HDC dc, int x, int y, int w, int h, int sx, int sy, int sw, int sh);
   // w and h both 0 take the bitmap's size.
   bool bitblt(HDC dc, int x, int y, int w, int h, int sx, int sy);
+  // Replaces the image by the whole image stretched once to w x h, in a
+  // bitmap compatible with dc, under dc's stretch mode: a picture always
+  // drawn at one size then costs only that size to keep and to copy. False
+  // (the image kept as it was) when the new bitmap cannot be made.
+  bool reduit(HDC dc, int w, int h);
 
  private:
   bool prend(HANDLE image, bool shared);

@@ -67,3 +67,25 @@ bool claminibitmap::bitblt(HDC dc, int x, int y, int w, int h, int sx, int sy) {
   }
   return copieimage(dc, hbitmap, x, y, w, h, sx, sy, 0, 0, false) != 0;
 }
+
+bool claminibitmap::reduit(HDC dc, int w, int h) {
+  if (!loaded || partage) return false;
+  recupdim();
+  if (width == w && height == h) return true;
+  HBITMAP petite = CreateCompatibleBitmap(dc, w, h);
+  if (!petite) return false;
+  HDC mem = CreateCompatibleDC(dc);
+  HGDIOBJ vieux = SelectObject(mem, petite);
+  SetStretchBltMode(mem, GetStretchBltMode(dc));
+  bool ok = copieimage(mem, hbitmap, 0, 0, w, h, 0, 0, width, height, true) != 0;
+  SelectObject(mem, vieux);
+  DeleteDC(mem);
+  if (!ok) {
+    DeleteObject(petite);
+    return false;
+  }
+  DeleteObject(hbitmap);
+  hbitmap = petite;
+  recupdim();
+  return true;
+}

@@ -36,8 +36,9 @@ TEST(Regles, NinePagesWithIllustrationTextsAndNumber) {
     claminibitmap *b[] = {&pagereg1, &pagereg2, &pagereg3, &pagereg4, &pagereg5,
                           &pagereg6, &pagereg7, &pagereg8, &pagereg9};
     ASSERT_TRUE(b[n - 1]->loaded) << n;
-    EXPECT_EQ(b[n - 1]->width, 2364);
-    EXPECT_EQ(b[n - 1]->height, 1771);
+    // Held at the page's size, the only size it is drawn at.
+    EXPECT_EQ(b[n - 1]->width, 800);
+    EXPECT_EQ(b[n - 1]->height, 600);
     EXPECT_EQ(page.pixel(790, 590), fondillustration) << n;
     // The number at (774, 25), the game's name in the upper band, the body.
     EXPECT_GT(noirs(page, 760, 8, 790, 45), 15) << n;

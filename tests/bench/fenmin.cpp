@@ -1,0 +1,102 @@
+// The limit of the Wine benchmark: the least a Win32 window program does to
+// show a window and to repaint it, under the same Wine and X server as the
+// game. fenmin W H opens a captioned window (the game's styles) whose client
+// area is W x H, painted from a memory picture.
+//   left click    draws a square into the picture at the point and repaints
+//                 the whole window from the picture
+//   right click   makes the client area 800 x 600 (the size of a rule page)
+//   middle click  closes the window and ends the program
+#include <windows.h>
+
+#include <cstdlib>
+
+namespace {
+
+HDC memoire = nullptr;
+HBITMAP image = nullptr;
+int largeur = 0, hauteur = 0, clics = 0;
+
+// A new memory picture of the client size: cyan with a grid of dark lines,
+// so that copying it moves real pixels.
+void refaisimage(HWND w) {
+  HDC dc = GetDC(w);
+  if (!memoire) memoire = CreateCompatibleDC(dc);
+  HBITMAP neuve = CreateCompatibleBitmap(dc, largeur, hauteur);
+  ReleaseDC(w, dc);
+  SelectObject(memoire, neuve);
+  if (image) DeleteObject(image);
+  image = neuve;
+  RECT r = {0, 0, largeur, hauteur};
+  HBRUSH fond = CreateSolidBrush(0xFFFF00);
+  FillRect(memoire, &r, fond);
+  DeleteObject(fond);
+  for (int x = 0; x < largeur; x += 40) PatBlt(memoire, x, 0, 1, hauteur, BLACKNESS);
+  for (int y = 0; y < hauteur; y += 40) PatBlt(memoire, 0, y, largeur, 1, BLACKNESS);
+}
+
+void taille(HWND w, int l, int h) {
+  largeur = l, hauteur = h;
+  RECT r = {0, 0, l, h};
+  AdjustWindowRect(&r, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, FALSE);
+  SetWindowPos(w, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  refaisimage(w);
+  InvalidateRect(w, nullptr, FALSE);
+}
+
+void marque(HWND w, LPARAM lp) {
+  RECT r = {LOWORD(lp) - 8, HIWORD(lp) - 8, LOWORD(lp) + 8, HIWORD(lp) + 8};
+  HBRUSH b = CreateSolidBrush(++clics % 2 ? 0x0000FF : 0xFFFF00);
+  FillRect(memoire, &r, b);
+  DeleteObject(b);
+  InvalidateRect(w, nullptr, FALSE);
+}
+
+LRESULT CALLBACK procedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  switch (m) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(w, &ps);
+      BitBlt(dc, 0, 0, largeur, hauteur, memoire, 0, 0, SRCCOPY);
+      EndPaint(w, &ps);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_LBUTTONDOWN:
+      marque(w, lp);
+      return 0;
+    case WM_RBUTTONDOWN:
+      taille(w, 800, 600);
+      return 0;
+    case WM_MBUTTONDOWN:
+      DestroyWindow(w);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+  }
+  return DefWindowProcA(w, m, wp, lp);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ligne, int show) {
+  char *fin = nullptr;
+  int l = static_cast<int>(std::strtol(ligne, &fin, 10));
+  int h = static_cast<int>(std::strtol(fin, nullptr, 10));
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = procedure;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  wc.lpszClassName = "FENMIN";
+  RegisterClassA(&wc);
+  HWND w = CreateWindowExA(0, "FENMIN", "fenmin", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
+                           100, 100, nullptr, nullptr, instance, nullptr);
+  taille(w, l > 0 ? l : 800, h > 0 ? h : 600);
+  ShowWindow(w, show);
+  UpdateWindow(w);
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+  return 0;
+}
