@@ -10,29 +10,7 @@
 set -u -o pipefail
 exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
-nom=KYBE-demo-111
-fichier="$nom.TXT"
-
-# The chronometer label: the second of the two labels of id 27.
-chrono() { aide textes 27 | sed -n 2p; }
-# Waits until a message box is open, at most 15 s.
-attendboite() {
-  for ((k = 0; k < 60; k++)); do
-    aide aucune || return 0
-    sleep 0.25
-  done
-  return 1
-}
-# Answers the open box with button ID and checks its caption and its buttons
-# (the ids, as "1 2 " for OK and Cancel); the text is left in $texte.
-repond() {
-  local sortie
-  sortie=$(aide legende "$1") || echec "no box for $2"
-  [ "$(echo "$sortie" | head -1)" = "$nom" ] || echec "$2: caption is '$(echo "$sortie" | head -1)'"
-  [ "$(echo "$sortie" | sed -n 2p)" = "$3" ] || echec "$2: buttons '$(echo "$sortie" | sed -n 2p)'"
-  texte=$(echo "$sortie" | tail -n +3)
-  echo "$2: $(echo "$texte" | tr '\n' ' ')"
-}
+fichier="$nomjeu.TXT"
 
 # The saved state of grid 1 with one cell left, and where that cell is.
 etatpresque
@@ -43,7 +21,7 @@ echo "grid $grille ($cases cells): state $etat; cell $licolo lacks $chiffre"
 cp "$exe" "$scratch/KYBE-demo111.exe"
 cd "$scratch" || exit 1
 {
-  printf '***-%s-***\r\nver=3.6\r\nlng=2\r\ngri=1\r\ntca=40\r\nchro=1\r\n' "$nom"
+  printf '***-%s-***\r\nver=3.6\r\nlng=2\r\ngri=1\r\ntca=40\r\nchro=1\r\n' "$nomjeu"
   lettres=ABCDEFGHIJKLMNOPQRSTUVWXYZ
   for ((i = 0; i * 60 < ${#etat}; i++)); do
     printf 'gv1:%s=%s\r\n' "${lettres:i:1}" "${etat:i*60:60}"
@@ -66,11 +44,11 @@ done
 aide aucune || echec "a box is open at start"
 
 # The clock of grid 1 starts from the saved 100 s and runs.
-t0=$(chrono)
+t0=$(horloge)
 echo "chronometer at start: '$t0'"
 for ((k = 0; k < 20; k++)); do
   sleep 0.25
-  [ "$(chrono)" != "$t0" ] && break
+  [ "$(horloge)" != "$t0" ] && break
 done
 [ "$k" -lt 20 ] || echec "the chronometer does not run before solving"
 
@@ -84,16 +62,16 @@ xdotool keyup "$chiffre"
 sleep 0.4
 ecran avant
 clic "$ex" "$ey" 0.1
-attendboite || echec "no box after the last digit"
+boiteouverte || echec "no box after the last digit"
 ecran bravo
 # A paint while the announcement is open must not announce the grid again.
 aide repeint || echec "the game window could not be repainted"
 sleep 1
 [ "$(aide boites)" = 1 ] || echec "$(aide boites) boxes open after a repaint during the announcement"
-repond 1 "solved announcement" "1 "
+repondre 1 "solved announcement" "1 "
 echo "$texte" | grep -q "Grid 1 is solved" || echec "the announcement does not name grid 1"
 ecran question
-repond 6 "question after solving" "6 7 "
+repondre 6 "question after solving" "6 7 "
 echo "$texte" | grep -q "Save this result" || echec "the question is not the one after solving"
 for ((k = 0; k < 20; k++)); do
   grep -q '^tps1=' "$fichier" && grep -q '^gv1:A=' "$fichier" && ! grep -q '^tps1=100' "$fichier" &&
@@ -114,31 +92,31 @@ d=$(ecart avant resolu $((cx + ex)) $((cy + ey)))
 echo "last digit: $d pixels changed"
 [ "$d" -gt 15 ] || echec "the last digit does not show"
 # The chronometer stays stopped.
-t1=$(chrono)
+t1=$(horloge)
 sleep 2.2
-t2=$(chrono)
+t2=$(horloge)
 echo "chronometer after solving: '$t1' then '$t2'"
 [ -n "$t1" ] && [ "$t1" = "$t2" ] || echec "the chronometer still runs after solving"
 
 # Information: five OK/Cancel boxes and a last OK box.
 clic 55 210 0.1
-attendboite || echec "no information box"
+boiteouverte || echec "no information box"
 ecran info1
-repond 1 "information 1" "1 2 "
+repondre 1 "information 1" "1 2 "
 echo "$texte" | grep -q "$grille" && echo "$texte" | grep -q "$cases cells" ||
   echec "the first information box does not name the grid and its cells"
 for i in 2 3 4 5 6; do
-  attendboite || echec "no information box $i"
+  boiteouverte || echec "no information box $i"
   boutons="1 2 "
   [ "$i" = 6 ] && boutons="1 "
-  repond 1 "information $i" "$boutons"
+  repondre 1 "information $i" "$boutons"
   [ -n "$texte" ] || echec "information box $i is empty"
 done
 sleep 1
 aide aucune || echec "a seventh information box"
-[ "$(chrono)" = "$t2" ] || echec "the chronometer restarted after the information boxes"
+[ "$(horloge)" = "$t2" ] || echec "the chronometer restarted after the information boxes"
 
 # Exit, answered Yes, ends the program.
 clic 55 475 0.1
-repond 6 "exit question" "6 7 "
+repondre 6 "exit question" "6 7 "
 finjeu
