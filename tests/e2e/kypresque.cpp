@@ -16,21 +16,9 @@
 
 int main(int argc, char **argv) {
   short n = static_cast<short>(argc >= 2 ? std::atoi(argv[1]) : 1);
-  globinitkycalcul();
-  branchepages();
-  nomgrinit();
-  gstring reste, nom;
-  reste.set(nomdegrinu.adr());
-  for (short k = 1; k <= n && reste.notempty(); k++) nom.depilefrom(reste.adr());
-  if (n < 1 || nom.isempty() || !grilledef(nom.adr())) {
-    std::fprintf(stderr, "no playable grid %d\n", n);
-    return 1;
-  }
-  ligridef.clear();
-  grilleload(0, nom.adr());
+  gstring nom;
+  if (!chargejouable(n, 60, nom)) return 1;
   clagripage &g = grilleram[0];
-  g.settaillemmpix(0, 60);
-  g.debutmodaffichagrille();
   short chiffre = 0;
   short vide = remplisaufune(g, chiffre);
   if (vide == 0) {

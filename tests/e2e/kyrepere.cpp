@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "grillepresque.h"
 #include "kyboutons.h"
 #include "kycatalogue.h"
 #include "kymasques.h"
@@ -139,21 +140,9 @@ void origine(clagripage &g) {
 int main(int argc, char **argv) {
   short n = static_cast<short>(argc >= 2 ? std::atoi(argv[1]) : 1);
   short taille = static_cast<short>(argc >= 3 ? std::atoi(argv[2]) : 40);
-  globinitkycalcul();
-  branchepages();
-  nomgrinit();
-  gstring reste, nom;
-  reste.set(nomdegrinu.adr());
-  for (short k = 1; k <= n && reste.notempty(); k++) nom.depilefrom(reste.adr());
-  if (n < 1 || nom.isempty() || !grilledef(nom.adr())) {
-    std::fprintf(stderr, "no playable grid %d\n", n);
-    return 1;
-  }
-  ligridef.clear();
-  grilleload(0, nom.adr());
+  gstring nom;
+  if (!chargejouable(n, taille, nom)) return 1;
   clagripage &g = grilleram[0];
-  g.settaillemmpix(0, taille);
-  g.debutmodaffichagrille();
   g.fautappliquerniveau();
   g.setmodaffi(6);
   g.ajustepossicase();
