@@ -115,8 +115,22 @@ void entreregles() {
   setmode(5);
   flechokdroite = flechokgauche = flechokhaut = flechokbas = 0;
   textipenvoi();
+  // The buttons are hidden and the grid's shape taken off with the window's
+  // drawing held: under a shape of a large grid, thousands of rectangles,
+  // every hidden button costs the window system a pass over the whole shape
+  // (half a second for the column under Wine). The window is then drawn
+  // again once, whole.
+  SendMessageA(hwndmainwin, WM_SETREDRAW, FALSE, 0);
   showwinboutons(0);
+  SetWindowRgn(hwndmainwin, nullptr, FALSE);
+  SendMessageA(hwndmainwin, WM_SETREDRAW, TRUE, 0);
   fenetraffiregle(hwndmainwin);
+  RedrawWindow(hwndmainwin, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+  // The grid's layers, at the size of the grid's window, are drawn again at
+  // the page's size: the pages cover them whole, and the way back rebuilds
+  // them with the grid's shape.
+  killfenetrefond();
   reaffigri();
 }
 
@@ -217,6 +231,10 @@ void sauvegrille() {
 }
 
 void surcommande(HWND window, WPARAM wparam) {
+  // A button's command can change how the column's buttons look (the
+  // button pressed, the focus handed back below): the next redraw paints
+  // them again with the window.
+  repeintboutons = 1;
   if (HIWORD(wparam) == 0) {
     if (boutignore > 0) {
       kybip(800, 5);

@@ -122,6 +122,7 @@ void surpeinture(HWND window) {
   sablierdeb();
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
+  excluenfants(window, dc);
   getalldevice(dc);
   bool forme = !posiregok;
   if (forme) {

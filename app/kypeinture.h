@@ -6,9 +6,15 @@
 
 #include <windows.h>
 
-// Invalidates the whole client area and clears the redraw request; returns
-// what RedrawWindow returned.
+// Set by the command handler: the next redraw also paints the buttons.
+extern char repeintboutons;
+// Invalidates the whole client area, with its child windows only when
+// repeintboutons asks for them, and clears the redraw request and
+// repeintboutons; returns what RedrawWindow returned.
 int lancerunpaint(HWND window);
+// Takes the visible child windows of window out of dc, a paint context of
+// window: the paint draws around the buttons, which draw themselves.
+void excluenfants(HWND window, HDC dc);
 // Paint hook of the game modes: the states of the column's buttons.
 void wpaintgrillajouer();
 // Paint hook of the rule pages: the buttons, then the page reglepage.

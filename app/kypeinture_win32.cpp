@@ -4,10 +4,45 @@
 #include "kyjeu.h"
 #include "kyregles.h"
 
+char repeintboutons = 0;
+
 int lancerunpaint(HWND window) {
-  int r = RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE);
+  // Unless a command asked for them, the buttons are left out: a click or a
+  // key on the grid changes none of them but through their own calls
+  // (enabled, shown, their text), after which they draw themselves, and the
+  // paint leaves them alone (excluenfants). Under the shape of a large grid,
+  // painting the column's buttons again after every click on a cell would
+  // cost Wine about 20 ms a button.
+  UINT enfants = repeintboutons ? RDW_ALLCHILDREN : RDW_NOCHILDREN;
+  repeintboutons = 0;
+  int r = RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | enfants);
   mgridraw = 0;
   return r;
+}
+
+namespace {
+
+struct peinte {
+  HWND fenetre;
+  HDC dc;
+};
+
+BOOL CALLBACK exclufille(HWND fille, LPARAM lparam) {
+  const peinte *p = reinterpret_cast<const peinte *>(lparam);
+  if (GetParent(fille) != p->fenetre || !IsWindowVisible(fille)) return TRUE;
+  RECT r;
+  GetWindowRect(fille, &r);
+  MapWindowPoints(nullptr, p->fenetre, reinterpret_cast<POINT *>(&r), 2);
+  ExcludeClipRect(p->dc, r.left, r.top, r.right, r.bottom);
+  return TRUE;
+}
+
+}  // namespace
+
+void excluenfants(HWND window, HDC dc) {
+  if (!window || !dc) return;
+  peinte p = {window, dc};
+  EnumChildWindows(window, exclufille, reinterpret_cast<LPARAM>(&p));
 }
 
 void wpaintgrillajouer() { boutaffiches(); }

@@ -27,7 +27,10 @@ bool claminibitmap::prend(HANDLE image, bool shared) {
 
 bool claminibitmap::loadbmpressource(short number, HINSTANCE module) {
   clear();
-  return prend(LoadImageA(module, MAKEINTRESOURCEA(number), IMAGE_BITMAP, 0, 0, 0), false);
+  // As a DIB section the picture keeps the resource's own depth (8 bits a
+  // pixel for the rule pages) instead of the display's, four times larger.
+  UINT flags = LR_CREATEDIBSECTION;
+  return prend(LoadImageA(module, MAKEINTRESOURCEA(number), IMAGE_BITMAP, 0, 0, flags), false);
 }
 
 bool claminibitmap::loadfibmp(const char *filename) {
@@ -72,7 +75,17 @@ bool claminibitmap::reduit(HDC dc, int w, int h) {
   if (!loaded || partage) return false;
   recupdim();
   if (width == w && height == h) return true;
-  HBITMAP petite = CreateCompatibleBitmap(dc, w, h);
+  // Kept at 24 bits a pixel: the colours of the display's 32, in three
+  // quarters of its memory.
+  BITMAPINFO bi = {};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 24;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void *pixels = nullptr;
+  HBITMAP petite = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
   if (!petite) return false;
   HDC mem = CreateCompatibleDC(dc);
   HGDIOBJ vieux = SelectObject(mem, petite);

@@ -14,7 +14,8 @@
 #           the column's panel and its Exit button)
 #   click   a click on a cell of grid 5 at the largest cell size -> the cell's
 #           final pixels on screen; the limit: the minimal program repainting
-#           a window of the same client size from a memory picture
+#           a window of the same client size from a memory picture, plain and
+#           with a window shape of as many rectangles as the game's
 #   page1   the first "?" -> page 1's number drawn; pageN a later page turn
 #           -> that page's number; the limit: the minimal program repainting
 #           an 800 x 600 window
@@ -117,6 +118,17 @@ lancejeu() { # label exe folder -> start time in $t, pid in $pid
   t=$(cat "$travail/t")
   pid=$(cat "$travail/pid")
 }
+# Grid 5 at the largest size needs scrolling: its first paint opens the
+# arrows' help note, which a player answers before playing. Measured with the
+# note open, every click would be dispatched by the note's own message loop,
+# under a window covering part of the game.
+notefleches() {
+  local k
+  for ((k = 0; k < 20; k++)); do
+    aide aucune || { aide reponse 1 > /dev/null; sleep 0.5; return; }
+    sleep 0.1
+  done
+}
 fermejeu() {
   # The arrows' help note (once a run, when the grid first needs scrolling,
   # here on the way back from the rule pages) is answered first: the Exit
@@ -157,6 +169,7 @@ calibre() {
   points=$(cat "$travail/$label.points")
   lancejeu "$label" "$exe" "$travail/d"
   sleep 3
+  notefleches
   client
   echo "$label: client ${cw}x$ch with grid 5 at the largest cell size" >&2
   local x y
@@ -208,6 +221,7 @@ jeu() { # one measured run of a game
   lancejeu "$label" "$exe" "$travail/d"
   # Past the start-up window's hiding (about 2 s without a window manager).
   sleep 3
+  notefleches
   client
   local x y k p chiffre
   read -r x y chiffre < "$travail/$label.case"
@@ -258,6 +272,20 @@ minimal() { # one measured run of the minimal program: start, click, page size
   xdotool mousemove $((cx + 10)) $((cy + 10)) click 2
   "$sonde" partie fenmin
   for ((k = 0; k < 100; k++)); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
+  # The same click on a window shaped like the game's (its grid 5 at the
+  # largest cell size): what the window shape alone costs under Wine.
+  (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + 316)),$((dy + 505)),00FFFF" \
+    wine "$fenmin" 1266 1011 forme) > /dev/null
+  pid=$(cat "$travail/pid")
+  sleep 1
+  for ((k = 0; k < 3; k++)); do
+    t=$(mesure 600 500 min.clickforme 0 30)
+    [ -z "$calibrer" ] && note min.clickforme "$t"
+    clicsimple 600 500 0.5
+  done
+  xdotool mousemove $((cx + 316)) $((cy + 505)) click 2
+  "$sonde" partie fenmin
+  for ((k = 0; k < 100; k++)); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
 }
 
 echo "calibrating..." >&2
@@ -291,6 +319,7 @@ printf "%-26s %10s %10s %10s\n" "" min median max
 ligne "minimal: start" min.start
 ligne "minimal: click 1266x1011" min.click
 ligne "minimal: click 800x600" min.page
+ligne "minimal: click, shaped" min.clickforme
 for j in "${jeux[@]}"; do
   l=${j%%=*}
   ligne "$l: start" "$l.start"
@@ -301,12 +330,14 @@ for j in "${jeux[@]}"; do
   ligne "$l: MiB after 9 pages" "$l.mem9"
 done
 echo
-printf "%-12s %12s %12s %12s %12s %12s\n" game start/min click/min "page/min" "?" "MiB 9 pages"
+printf "%-12s %12s %12s %12s %12s %12s %12s\n" game start/min click/min click/shaped "page/min" "?" \
+  "MiB 9 pages"
 premier=${jeux[0]%%=*}
 for j in "${jeux[@]}"; do
   l=${j%%=*}
-  printf "%-12s %12s %12s %12s %12s %12s\n" "$l" "$(rapport "$l.start" min.start)" \
-    "$(rapport "$l.click" min.click)" "$(rapport "$l.pageN" min.page)" \
+  printf "%-12s %12s %12s %12s %12s %12s %12s\n" "$l" "$(rapport "$l.start" min.start)" \
+    "$(rapport "$l.click" min.click)" "$(rapport "$l.click" min.clickforme)" \
+    "$(rapport "$l.pageN" min.page)" \
     "$(mediane "$l.page1") ($(rapport "$l.page1" "$premier.page1"))" "$(mediane "$l.mem9")"
 done
 echo "targets: start <= 1.5x, click <= 1.3x, page turn <= 1.3x, first ? <= 0.25x of today's code, <= 70 MiB"

@@ -237,6 +237,40 @@ TEST_F(Dessin, PaintHooksAndRedrawRequest) {
   reglepage = 1;
 }
 
+// The redraw request after a click or a key repaints the game window around
+// its buttons: they keep their pixels and are not asked to paint again, and
+// the paint cannot draw over a visible one (a hidden one is drawn over, as
+// the page under it). After a command they are painted again.
+TEST_F(Dessin, RedrawLeavesTheButtonsAlone) {
+  ShowWindow(fen, SW_SHOWNOACTIVATE);
+  HWND bouton =
+      CreateWindowExA(0, "button", "X", WS_CHILD | WS_VISIBLE, 10, 20, 30, 40, fen, 0, 0, 0);
+  HWND cache = CreateWindowExA(0, "button", "Y", WS_CHILD, 100, 20, 30, 40, fen, 0, 0, 0);
+  ASSERT_TRUE(bouton && cache);
+  UpdateWindow(fen);
+  UpdateWindow(bouton);
+  ASSERT_FALSE(GetUpdateRect(bouton, nullptr, FALSE));
+  lancerunpaint(fen);
+  EXPECT_TRUE(GetUpdateRect(fen, nullptr, FALSE));
+  EXPECT_FALSE(GetUpdateRect(bouton, nullptr, FALSE));
+  // After a command, the buttons are painted again too, once.
+  repeintboutons = 1;
+  lancerunpaint(fen);
+  EXPECT_TRUE(GetUpdateRect(bouton, nullptr, FALSE));
+  EXPECT_EQ(repeintboutons, 0);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(fen, &ps);
+  excluenfants(fen, dc);
+  EXPECT_FALSE(PtVisible(dc, 10, 20));
+  EXPECT_FALSE(PtVisible(dc, 39, 59));
+  EXPECT_TRUE(PtVisible(dc, 9, 20));
+  EXPECT_TRUE(PtVisible(dc, 40, 59));
+  EXPECT_TRUE(PtVisible(dc, 110, 30));
+  EndPaint(fen, &ps);
+  DestroyWindow(cache);
+  DestroyWindow(bouton);
+}
+
 TEST(Devices, PreparedOnceFromThePaintContext) {
   wintest::memdc ecran(64, 64);
   devoutok = false;

@@ -1,7 +1,10 @@
 // The limit of the Wine benchmark: the least a Win32 window program does to
 // show a window and to repaint it, under the same Wine and X server as the
 // game. fenmin W H opens a captioned window (the game's styles) whose client
-// area is W x H, painted from a memory picture.
+// area is W x H, painted from a memory picture. fenmin W H forme gives the
+// window a shape like the game's: the caption's strip and two hexagons as
+// high as the client area, about two rectangles a row of pixels (the game's
+// grid 5 at its largest cell size: about 2,000 rectangles).
 //   left click    draws a square into the picture at the point and repaints
 //                 the whole window from the picture
 //   right click   makes the client area 800 x 600 (the size of a rule page)
@@ -9,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -52,6 +56,26 @@ void marque(HWND w, LPARAM lp) {
   InvalidateRect(w, nullptr, FALSE);
 }
 
+// The shape, in window coordinates: the strip above the client area, and
+// two hexagons side by side over the client area.
+void forme(HWND w) {
+  RECT f;
+  POINT o = {0, 0};
+  GetWindowRect(w, &f);
+  ClientToScreen(w, &o);
+  int dx = o.x - f.left, dy = o.y - f.top;
+  HRGN r = CreateRectRgn(0, 0, f.right - f.left, dy);
+  for (int k = 0; k < 2; k++) {
+    int q = largeur / 4, cx = dx + q * (2 * k + 1), cy = dy + hauteur / 2;
+    POINT p[6] = {{cx - q, cy}, {cx - q / 2, dy},           {cx + q / 2, dy},
+                  {cx + q, cy}, {cx + q / 2, dy + hauteur}, {cx - q / 2, dy + hauteur}};
+    HRGN h = CreatePolygonRgn(p, 6, ALTERNATE);
+    CombineRgn(r, r, h, RGN_OR);
+    DeleteObject(h);
+  }
+  SetWindowRgn(w, r, TRUE);
+}
+
 LRESULT CALLBACK procedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   switch (m) {
     case WM_PAINT: {
@@ -84,7 +108,8 @@ LRESULT CALLBACK procedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ligne, int show) {
   char *fin = nullptr;
   int l = static_cast<int>(std::strtol(ligne, &fin, 10));
-  int h = static_cast<int>(std::strtol(fin, nullptr, 10));
+  int h = static_cast<int>(std::strtol(fin, &fin, 10));
+  bool avecforme = std::strstr(fin, "forme") != nullptr;
   WNDCLASSA wc = {};
   wc.lpfnWndProc = procedure;
   wc.hInstance = instance;
@@ -94,6 +119,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ligne, int show) {
   HWND w = CreateWindowExA(0, "FENMIN", "fenmin", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                            100, 100, nullptr, nullptr, instance, nullptr);
   taille(w, l > 0 ? l : 800, h > 0 ? h : 600);
+  if (avecforme) forme(w);
   ShowWindow(w, show);
   UpdateWindow(w);
   MSG msg;

@@ -69,3 +69,36 @@ TEST(MiniBitmap, FilesAndSharedSystemImages) {
   m.clear();
   EXPECT_FALSE(m.loadimageoem(1, 'I'));  // no system icon of that number
 }
+
+namespace {
+
+int bitsparpixel(HBITMAP b) {
+  DIBSECTION ds = {};
+  // A DIB section fills the whole structure; a device bitmap only its BITMAP.
+  if (GetObjectA(b, sizeof ds, &ds) != sizeof ds) return -1;
+  return ds.dsBm.bmBitsPixel;
+}
+
+}  // namespace
+
+// The pictures are held as small as they can be without changing a pixel: a
+// loaded resource at its own 8 bits a pixel (not at display depth, four times
+// the memory), reduced to the size it is drawn at 24 bits a pixel, and drawn
+// the same as the full picture stretched at each paint.
+TEST(MiniBitmap, HeldAtTheirOwnDepthAndReducedAt24Bits) {
+  HINSTANCE self = GetModuleHandleA(0);
+  claminibitmap m;
+  ASSERT_TRUE(m.loadbmpressource(1, self));
+  EXPECT_EQ(bitsparpixel(m.hbitmap), 8);
+  wintest::memdc plein(40, 30), reduit(40, 30);
+  SetStretchBltMode(plein.dc, BLACKONWHITE);
+  ASSERT_TRUE(m.stretchblt(plein.dc, 0, 0, 40, 30, 0, 0, 0, 0));
+  SetStretchBltMode(reduit.dc, BLACKONWHITE);
+  ASSERT_TRUE(m.reduit(reduit.dc, 40, 30));
+  EXPECT_EQ(m.width, 40);
+  EXPECT_EQ(m.height, 30);
+  EXPECT_EQ(bitsparpixel(m.hbitmap), 24);
+  ASSERT_TRUE(m.stretchblt(reduit.dc, 0, 0, 40, 30, 0, 0, 0, 0));
+  for (int y = 0; y < 30; y++)
+    for (int x = 0; x < 40; x++) ASSERT_EQ(reduit.pixel(x, y), plein.pixel(x, y)) << x << "," << y;
+}
