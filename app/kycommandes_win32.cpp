@@ -136,6 +136,8 @@ void entreregles() {
 
 void sortregles() {
   montooltip.virefentooltip();
+  // The layers of the pages' size are made again at the grid window's.
+  killfenetrefond();
   if (grillenjeu < 1) {
     setmode(1);
     boutondefaire.clear();

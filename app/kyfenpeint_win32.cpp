@@ -1,6 +1,6 @@
-// The paint sequence of the game window: the shape recomputed when stale, the
-// grid's layers drawn off screen and copied in one block, the panel of the
-// button column, then the announcements that follow a paint.
+// The paint sequence of the game window: the shape recomputed and set when
+// stale, the grid's layers drawn off screen and copied in one block, the
+// panel of the button column, then the announcements that follow a paint.
 #include <windows.h>
 
 #include "devout.h"
@@ -33,7 +33,7 @@ HDC contextecouche(HDC dc, HBITMAP bitmap) {
   return m;
 }
 
-void couches(HWND window, HDC dc, bool forme) {
+void couches(HWND window, HDC dc) {
   HDC garde = fenecrout.hdc;
   bool neuf = !grifondcreated;
   if (neuf) creagrillefond(window, dc);
@@ -53,7 +53,6 @@ void couches(HWND window, HDC dc, bool forme) {
     hexaplacer(hexavantder, 0x00FF00);
     hexaplacer(hexadernier, 0x0000FF);
   }
-  if (forme && !anymode(5, 0)) appliqueregprin(window);
   BitBlt(dc, 0, 0, fenfondwid, fenfondhgt, tout, 0, 0, SRCCOPY);
   fenecrout.hdc = garde;
   DeleteDC(fond);
@@ -116,20 +115,31 @@ void annonces() {
   if (kyboite(kyboiteouinon, m.adr(), kyboitequestion) && grillenjeu > 0) sauvegrille();
 }
 
+// The window's devices, shape and place, set before the paint begins: the
+// window system invalidates a window whose shape or place changes, and a
+// change made within the paint would have the whole paint done a second time
+// at once (the first one clipped to the old shape).
+void formeavant(HWND window) {
+  if (!devoutok) {
+    HDC dc = GetDC(window);
+    getalldevice(dc);
+    ReleaseDC(window, dc);
+  }
+  if (posiregok) return;
+  recalcureg(window);
+  taillegrifen();
+  mainwinposornot();
+  if (messaboucle == 1 && !anymode(5, 0)) appliqueregprin(window);
+}
+
 }  // namespace
 
 void surpeinture(HWND window) {
   sablierdeb();
+  formeavant(window);
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(window, &ps);
   excluenfants(window, dc);
-  getalldevice(dc);
-  bool forme = !posiregok;
-  if (forme) {
-    recalcureg(window);
-    taillegrifen();
-    mainwinposornot();
-  }
   bondevactu();
   fenecrout.hdc = dc;
   if (effacetout) {
@@ -140,7 +150,7 @@ void surpeinture(HWND window) {
   grilleram[0].setdevice(0, &fenecrout);
   grilleram[0].casemilli = kasemilli;
   grilleram[0].casemillipix = fenecrout.ammxtopix(kasemilli);
-  if (messaboucle == 1) couches(window, dc, forme);
+  if (messaboucle == 1) couches(window, dc);
   if (anymode(5, 0))
     wpaintpagederegle();
   else

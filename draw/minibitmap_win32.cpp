@@ -71,30 +71,59 @@ bool claminibitmap::bitblt(HDC dc, int x, int y, int w, int h, int sx, int sy) {
   return copieimage(dc, hbitmap, x, y, w, h, sx, sy, 0, 0, false) != 0;
 }
 
-bool claminibitmap::reduit(HDC dc, int w, int h) {
-  if (!loaded || partage) return false;
-  recupdim();
-  if (width == w && height == h) return true;
-  // Kept at 24 bits a pixel: the colours of the display's 32, in three
-  // quarters of its memory.
+namespace {
+
+HBITMAP sectiondib(HDC dc, int w, int h, WORD bits) {
   BITMAPINFO bi = {};
   bi.bmiHeader.biSize = sizeof bi.bmiHeader;
   bi.bmiHeader.biWidth = w;
   bi.bmiHeader.biHeight = h;
   bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 24;
+  bi.bmiHeader.biBitCount = bits;
   bi.bmiHeader.biCompression = BI_RGB;
   void *pixels = nullptr;
-  HBITMAP petite = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  if (!petite) return false;
+  return CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
+}
+
+// The picture stretched to w x h with the stretch mode of dc, at 32 bits a
+// pixel, the display's depth: where stretching merges pixels, it merges
+// their colours as a paint onto the display would.
+HBITMAP etire(HDC dc, HBITMAP source, int sw, int sh, int w, int h) {
+  HBITMAP b = sectiondib(dc, w, h, 32);
+  if (!b) return 0;
   HDC mem = CreateCompatibleDC(dc);
-  HGDIOBJ vieux = SelectObject(mem, petite);
+  HGDIOBJ vieux = SelectObject(mem, b);
   SetStretchBltMode(mem, GetStretchBltMode(dc));
-  bool ok = copieimage(mem, hbitmap, 0, 0, w, h, 0, 0, width, height, true) != 0;
+  bool ok = copieimage(mem, source, 0, 0, w, h, 0, 0, sw, sh, true) != 0;
   SelectObject(mem, vieux);
   DeleteDC(mem);
+  if (ok) return b;
+  DeleteObject(b);
+  return 0;
+}
+
+}  // namespace
+
+bool claminibitmap::reduit(HDC dc, int w, int h) {
+  if (!loaded || partage) return false;
+  recupdim();
+  if (width == w && height == h) return true;
+  HBITMAP pleine = etire(dc, hbitmap, width, height, w, h);
+  if (!pleine) return false;
+  // Kept at 24 bits a pixel: the same colours in three quarters of the
+  // memory.
+  HBITMAP petite = sectiondib(dc, w, h, 24);
+  bool ok = petite != 0;
+  if (ok) {
+    HDC mem = CreateCompatibleDC(dc);
+    HGDIOBJ vieux = SelectObject(mem, petite);
+    ok = copieimage(mem, pleine, 0, 0, w, h, 0, 0, 0, 0, false) != 0;
+    SelectObject(mem, vieux);
+    DeleteDC(mem);
+  }
+  DeleteObject(pleine);
   if (!ok) {
-    DeleteObject(petite);
+    if (petite) DeleteObject(petite);
     return false;
   }
   DeleteObject(hbitmap);
