@@ -239,8 +239,25 @@ jeu() { # one measured run of a game
   fermejeu
 }
 
+# Three clicks of the minimal program at client (X, Y), noted as NAME unless
+# calibrating.
+clicsmin() {
+  local k t
+  for ((k = 0; k < 3; k++)); do
+    t=$(mesure "$1" "$2" "$3" 0 30)
+    [ -z "$calibrer" ] && note "$3" "$t"
+    clicsimple "$1" "$2" 0.5
+  done
+}
+# The minimal program closed by a middle click at client (X, Y).
+fermemin() {
+  xdotool mousemove $((cx + $1)) $((cy + $2)) click 2
+  "$sonde" partie fenmin
+  for ((k = 0; k < 100; k++)); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
+}
+
 minimal() { # one measured run of the minimal program: start, click, page size
-  local calibrer=${1:-}
+  local calibrer=${1:-} k t
   rm -rf "$travail/d"
   mkdir "$travail/d"
   (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + 20)),$((dy + 20)),00FFFF;$((dx + 60)),$((dy + 60)),00FFFF" \
@@ -255,13 +272,7 @@ minimal() { # one measured run of the minimal program: start, click, page size
   (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + 20)),$((dy + 20)),00FFFF" wine "$fenmin" 1266 1011) > /dev/null
   pid=$(cat "$travail/pid")
   sleep 1
-  local k
-  for ((k = 0; k < 3; k++)); do
-    local t
-    t=$(mesure 600 500 min.click 0 30)
-    [ -z "$calibrer" ] && note min.click "$t"
-    clicsimple 600 500 0.5
-  done
+  clicsmin 600 500 min.click
   xdotool mousemove $((cx + 10)) $((cy + 10)) click 3
   sleep 0.5
   for ((k = 0; k < 8; k++)); do
@@ -269,23 +280,15 @@ minimal() { # one measured run of the minimal program: start, click, page size
     [ -z "$calibrer" ] && note min.page "$t"
     clicsimple 770 30 0.3
   done
-  xdotool mousemove $((cx + 10)) $((cy + 10)) click 2
-  "$sonde" partie fenmin
-  for ((k = 0; k < 100; k++)); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
+  fermemin 10 10
   # The same click on a window shaped like the game's (its grid 5 at the
   # largest cell size): what the window shape alone costs under Wine.
   (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + 316)),$((dy + 505)),00FFFF" \
     wine "$fenmin" 1266 1011 forme) > /dev/null
   pid=$(cat "$travail/pid")
   sleep 1
-  for ((k = 0; k < 3; k++)); do
-    t=$(mesure 600 500 min.clickforme 0 30)
-    [ -z "$calibrer" ] && note min.clickforme "$t"
-    clicsimple 600 500 0.5
-  done
-  xdotool mousemove $((cx + 316)) $((cy + 505)) click 2
-  "$sonde" partie fenmin
-  for ((k = 0; k < 100; k++)); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
+  clicsmin 600 500 min.clickforme
+  fermemin 316 505
 }
 
 echo "calibrating..." >&2
