@@ -52,8 +52,17 @@ for ((k = 0; k < 20; k++)); do
 done
 [ "$k" -lt 20 ] || echec "the chronometer does not run before solving"
 
-# The empty cell, found by the game's own row-and-column label.
-read -r ex ey en < <(aide cherche "$licolo") || echec "cell $licolo not found"
+# The empty cell, found by the game's own row-and-column label. The search
+# sends the game thousands of messages; a search that comes back empty is
+# said and made once more before the test fails.
+trouve=$(aide cherche "$licolo")
+if ! [[ $trouve =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]]; then
+  echo "first search for $licolo: '$trouve'; searching again"
+  sleep 1
+  trouve=$(aide cherche "$licolo")
+fi
+read -r ex ey en <<< "$trouve"
+[[ $trouve =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || echec "cell $licolo not found"
 echo "cell $licolo at $ex,$ey ($en points)"
 xdotool keydown "$chiffre"
 sleep 0.3
