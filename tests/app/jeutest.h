@@ -79,4 +79,15 @@ inline void remetjeu() {
   setsourcetick(nullptr);
 }
 
+// The game as the program starts it, before the settings file is read.
+inline void demarrejeu(fenetrefausse &fen) {
+  remetjeu();
+  fen.installe();
+  grilledef("X");
+  nomgrinit();
+  composenomaffi();
+  fixefidemopara();
+  paramdefaut();
+}
+
 #endif

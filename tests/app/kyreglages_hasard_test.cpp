@@ -64,14 +64,8 @@ TEST(ReglagesHasard, AnyFileReadsLoadsPlaysAndWritesBack) {
   std::mt19937 rng(20261218);
   fichierstemp temp{fichier};
   for (int essai = 0; essai < 15; ++essai) {
-    remetjeu();
     fenetrefausse fen;
-    fen.installe();
-    grilledef("X");
-    nomgrinit();
-    composenomaffi();
-    fixefidemopara();
-    paramdefaut();
+    demarrejeu(fen);
 
     std::string contenu = "***-KYBE-demo-111-***\r\n";
     for (int n = static_cast<int>(rng() % 40); n > 0; --n)

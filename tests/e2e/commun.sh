@@ -134,14 +134,15 @@ etatpresque() {
   [ "${#presque[@]}" -eq 5 ] || echec "kypresque gave no state"
 }
 # Starts KYBE-demo111.exe of the current folder; once its window is drawn
-# with no box open, its client area is in cx, cy, cw, ch.
+# (as the function ATTENTE, dessine by default, sees it) with no box open,
+# its client area is in cx, cy, cw, ch.  demarrejeu [ATTENTE]
 demarrejeu() {
   wine KYBE-demo111.exe > /dev/null 2>&1 &
   jeu=$!
   timeout 30 xdotool search --sync --onlyvisible --name 'demo.*111' > /dev/null || echec "no game window"
   read -r cx cy cw ch < <(aide client) || echec "no client area"
   echo "client area at $cx,$cy size ${cw}x$ch"
-  dessine depart || echec "the game is not drawn"
+  "${1:-dessine}" depart || echec "the game is not drawn"
   aide aucune || echec "a box is open at start"
 }
 # A click at (x, y) of the client area, then the pointer rests on the bare

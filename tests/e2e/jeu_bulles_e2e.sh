@@ -161,13 +161,7 @@ quitternon() {
 
 cp "$exe" "$scratch/KYBE-demo111.exe"
 cd "$scratch" || exit 1
-wine KYBE-demo111.exe > /dev/null 2>&1 &
-jeu=$!
-timeout 30 xdotool search --sync --onlyvisible --name 'demo.*111' > /dev/null || echec "no game window"
-read -r cx cy cw ch < <(aide client) || echec "no client area"
-echo "client area at $cx,$cy size ${cw}x$ch"
-colonnedessinee depart || echec "the game is not drawn"
-aide aucune || echec "a box is open at start"
+demarrejeu colonnedessinee
 
 echo "French:"
 bulles fr "${colonne[@]}"

@@ -10,16 +10,6 @@
 #include "fuzzcommun.h"
 #include "jeutest.h"
 
-// The game as the program starts it, before the settings file is read.
-inline void demarrejeu(fenetrefausse &fen) {
-  remetjeu();
-  fen.installe();
-  grilledef("X");
-  nomgrinit();
-  composenomaffi();
-  fixefidemopara();
-  paramdefaut();
-}
 
 // The givens of a grid: the digit of each given cell, -1 for the others.
 inline std::vector<short> donnees(const clagripage &g) {
