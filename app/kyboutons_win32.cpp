@@ -41,8 +41,29 @@ HWND *const poignees[nbkyboutons] = {
     &hboutquit,  &hboutregprec, &hboutregsui, &hboutfinregle,
 };
 
-HWND creefille(const char *classe, short id, const char *text, short x, short y, short w, short h) {
+// The system's class under a name of ours, the same but for CS_PARENTDC:
+// a control of that style draws through its parent's visible region, which
+// under the shape of a large grid is two thousand rectangles that Wine
+// rebuilds at every paint of every control (20 ms each). Drawn through its
+// own, a control clips to its rectangle, which it draws within anyway. The
+// system's class itself when it has not that style or cannot be copied.
+const char *classepropre(const char *systeme, const char *nom) {
+  WNDCLASSEXA c = {};
+  c.cbSize = sizeof c;
+  if (!GetClassInfoExA(nullptr, systeme, &c) || !(c.style & CS_PARENTDC)) return systeme;
+  WNDCLASSEXA deja = {};
+  deja.cbSize = sizeof deja;
+  if (GetClassInfoExA(globalhinst, nom, &deja)) return nom;
+  c.style &= ~static_cast<UINT>(CS_PARENTDC);
+  c.hInstance = globalhinst;
+  c.lpszClassName = nom;
+  return RegisterClassExA(&c) ? nom : systeme;
+}
+
+HWND creefille(const char *systeme, const char *nom, short id, const char *text, short x, short y,
+               short w, short h) {
   if (!bonpourcreaboutons) return nullptr;
+  const char *classe = classepropre(systeme, nom);
   return CreateWindowExA(0, classe, text, WS_CHILD | WS_BORDER, x, y, w, h, hwndmainwin,
                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), globalhinst, nullptr);
 }
@@ -79,11 +100,11 @@ void activations(bool notrules, bool play) {
 HWND creabouton(short id, const char *caption, short x, short y, short w, short h) {
   if (!bonpourcreaboutons) return nullptr;
   montooltip.addboutcoo(id, x, static_cast<short>(x + w), y, static_cast<short>(y + h));
-  return creefille("button", id, caption, x, y, w, h);
+  return creefille("button", "KYBEbouton", id, caption, x, y, w, h);
 }
 
 HWND creastatic(short id, const char *text, short x, short y, short w, short h) {
-  return creefille("static", id, text, x, y, w, h);
+  return creefille("static", "KYBEstatic", id, text, x, y, w, h);
 }
 
 void createwinboutons(HINSTANCE, int show) {

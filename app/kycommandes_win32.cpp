@@ -127,16 +127,15 @@ void entreregles() {
   fenetraffiregle(hwndmainwin);
   RedrawWindow(hwndmainwin, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-  // The grid's layers, at the size of the grid's window, are drawn again at
-  // the page's size: the pages cover them whole, and the way back rebuilds
-  // them with the grid's shape.
+  // The grid's layers are let go: the pages cover the whole window and draw
+  // none, and the way back rebuilds them with the grid's shape.
   killfenetrefond();
   reaffigri();
 }
 
 void sortregles() {
   montooltip.virefentooltip();
-  // The layers of the pages' size are made again at the grid window's.
+  // The way back draws the grid's layers anew, at the grid window's size.
   killfenetrefond();
   if (grillenjeu < 1) {
     setmode(1);

@@ -115,6 +115,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       return traite(window, 0);
     case WM_TIMER:
       if (wparam == 1) affichronocourt();
+      if (wparam == minuteprecharge) surprecharge(window);
       return traite(window, 0);
     case WM_MOUSEMOVE:
       surdeplacement(window, lparam);

@@ -33,7 +33,9 @@ HDC contextecouche(HDC dc, HBITMAP bitmap) {
   return m;
 }
 
-void couches(HWND window, HDC dc) {
+// The grid's layers: the background drawn once, the foreground over a copy
+// of it at every paint, the whole copied to the window in one block.
+void couchesgrille(HWND window, HDC dc) {
   HDC garde = fenecrout.hdc;
   bool neuf = !grifondcreated;
   if (neuf) creagrillefond(window, dc);
@@ -46,7 +48,7 @@ void couches(HWND window, HDC dc) {
   HDC tout = contextecouche(dc, grilletout);
   fenecrout.hdc = tout;
   BitBlt(tout, 0, 0, fenfondwid, fenfondhgt, fond, 0, 0, SRCCOPY);
-  if (!anymode(5, 0)) dessingrifin(&fenecrout, 0, 0xFF0000, 0xFF0000);
+  dessingrifin(&fenecrout, 0, 0xFF0000, 0xFF0000);
   grilleram[0].setlocagrideux(0, &fenecrout);
   if (anymode(4, 0)) {
     hexaplacer(hexantepen, 0x00A5FF);
@@ -57,6 +59,12 @@ void couches(HWND window, HDC dc) {
   fenecrout.hdc = garde;
   DeleteDC(fond);
   DeleteDC(tout);
+}
+
+void couches(HWND window, HDC dc) {
+  // A rule page covers the whole client area: the grid's layers would be
+  // drawn under it, and held at the page's size, for nothing.
+  if (!anymode(5, 0)) couchesgrille(window, dc);
   fenetredem.fixafficentremain(false);
   ShowWindow(window, SW_SHOW);
 }
@@ -132,13 +140,38 @@ void formeavant(HWND window) {
   if (messaboucle == 1 && !anymode(5, 0)) appliqueregprin(window);
 }
 
+// The paint's device context. When the whole client area is to be painted,
+// as in every redraw the game asks for, the area is validated (the child
+// windows keep their own updates) and the paint draws through the window's
+// common context. BeginPaint would rebuild the window's visible region from
+// the window server at each paint: under Wine, with the shape of a large
+// grid (two thousand rectangles), that alone took 15 to 25 ms, where the
+// common context keeps its visible region until a window moves over it. A
+// part to repaint (uncovered, or with the frame) goes through BeginPaint.
+HDC debutpeinture(HWND window, PAINTSTRUCT &ps, bool &entier) {
+  RECT client, maj;
+  GetClientRect(window, &client);
+  entier = GetUpdateRect(window, &maj, FALSE) && EqualRect(&maj, &client);
+  if (!entier) return BeginPaint(window, &ps);
+  RedrawWindow(window, &client, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+  return GetDC(window);
+}
+
+void finpeinture(HWND window, PAINTSTRUCT &ps, HDC dc, bool entier) {
+  if (entier)
+    ReleaseDC(window, dc);
+  else
+    EndPaint(window, &ps);
+}
+
 }  // namespace
 
 void surpeinture(HWND window) {
   sablierdeb();
   formeavant(window);
   PAINTSTRUCT ps;
-  HDC dc = BeginPaint(window, &ps);
+  bool entier = false;
+  HDC dc = debutpeinture(window, ps, entier);
   excluenfants(window, dc);
   bondevactu();
   fenecrout.hdc = dc;
@@ -157,7 +190,18 @@ void surpeinture(HWND window) {
     wpaintgrillajouer();
   if (anymode(4, 0)) panneau(dc);
   ShowWindow(window, SW_SHOW);
-  EndPaint(window, &ps);
+  finpeinture(window, ps, dc, entier);
   sablierfin();
+  short suivante = static_cast<short>(reglepage + 1);
+  if (anymode(5, 0) && suivante <= reglepafin && !reglepagetenue(suivante))
+    SetTimer(window, minuteprecharge, USER_TIMER_MINIMUM, nullptr);
   annonces();
+}
+
+void surprecharge(HWND window) {
+  KillTimer(window, minuteprecharge);
+  if (!anymode(5, 0)) return;
+  HDC dc = GetDC(window);
+  prechargeregle(dc, static_cast<short>(reglepage + 1));
+  ReleaseDC(window, dc);
 }

@@ -24,7 +24,7 @@ namespace {
 
 struct peinte {
   HWND fenetre;
-  HDC dc;
+  HRGN enfants;
 };
 
 BOOL CALLBACK exclufille(HWND fille, LPARAM lparam) {
@@ -33,7 +33,9 @@ BOOL CALLBACK exclufille(HWND fille, LPARAM lparam) {
   RECT r;
   GetWindowRect(fille, &r);
   MapWindowPoints(nullptr, p->fenetre, reinterpret_cast<POINT *>(&r), 2);
-  ExcludeClipRect(p->dc, r.left, r.top, r.right, r.bottom);
+  HRGN une = CreateRectRgnIndirect(&r);
+  CombineRgn(p->enfants, p->enfants, une, RGN_OR);
+  DeleteObject(une);
   return TRUE;
 }
 
@@ -41,8 +43,15 @@ BOOL CALLBACK exclufille(HWND fille, LPARAM lparam) {
 
 void excluenfants(HWND window, HDC dc) {
   if (!window || !dc) return;
-  peinte p = {window, dc};
+  // The children's rectangles are gathered first and taken out in one step:
+  // each change of the clipping is worked against the window's visible
+  // region, thousands of rectangles under the shape of a large grid.
+  peinte p = {window, CreateRectRgn(0, 0, 0, 0)};
+  if (!p.enfants) return;
   EnumChildWindows(window, exclufille, reinterpret_cast<LPARAM>(&p));
+  RECT boite;
+  if (GetRgnBox(p.enfants, &boite) != NULLREGION) ExtSelectClipRgn(dc, p.enfants, RGN_DIFF);
+  DeleteObject(p.enfants);
 }
 
 void wpaintgrillajouer() { boutaffiches(); }

@@ -26,6 +26,13 @@ extern claminibitmap pagereg1, pagereg2, pagereg3, pagereg4, pagereg5, pagereg6,
 
 // Draws rule page n (1 to 9) on the window device; any other n draws nothing.
 void pagereglaffi(short n);
+// Whether page n's illustration is held (loaded and reduced to the page).
+bool reglepagetenue(short n);
+// Loads and reduces page n's illustration ahead of its first view, as the
+// page's paint on dc would: loading it takes longer than drawing the page,
+// and done while the game waits, the page turn only draws. Returns whether
+// it is held; any other n, or no dc, does nothing.
+bool prechargeregle(HDC dc, short n);
 // Writes the texts of rule page n; any other n writes nothing.
 void pageregledef(short n);
 // One text at (x, y) millimetres: face reglepoli, size in millimetres, the

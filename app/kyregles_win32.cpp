@@ -201,6 +201,27 @@ void pageregledef(short n) {
   apres(n);
 }
 
+namespace {
+
+// Page n's illustration, loaded and kept at the page's size: the page only
+// ever shows it stretched to 800 x 600, and the whole picture would be
+// 16 MiB. Reduced with the stretch mode of dc.
+bool tienillustration(short n, HDC dc) {
+  claminibitmap *b = illustrations[n - 1];
+  if (!b->loaded && b->loadbmpressource(n, GetModuleHandleA(nullptr)))
+    b->reduit(dc, fenetreglewid, fenetreglehgt);
+  return b->loaded;
+}
+
+}  // namespace
+
+bool reglepagetenue(short n) { return n >= 1 && n <= reglepages && illustrations[n - 1]->loaded; }
+
+bool prechargeregle(HDC dc, short n) {
+  if (n < 1 || n > reglepages || !dc) return false;
+  return tienillustration(n, dc);
+}
+
 void pagereglaffi(short n) {
   if (n < 1 || n > reglepages) return;
   bondevactu();
@@ -214,11 +235,8 @@ void pagereglaffi(short n) {
   reglecrayon(1, 0xFFFF00);
   d.deverectanpix(0, 0, 0, fenetreglewid, fenetreglehgt);
   claminibitmap *b = illustrations[n - 1];
-  // Kept at the page's size once loaded: the page only ever shows it
-  // stretched to 800 x 600, and the whole picture would be 16 MiB.
-  if (!b->loaded && b->loadbmpressource(n, GetModuleHandleA(nullptr)))
-    b->reduit(d.hdc, fenetreglewid, fenetreglehgt);
-  if (b->loaded) b->stretchblt(d.hdc, 0, 0, fenetreglewid, fenetreglehgt, 0, 0, 0, 0);
+  if (tienillustration(n, d.hdc))
+    b->stretchblt(d.hdc, 0, 0, fenetreglewid, fenetreglehgt, 0, 0, 0, 0);
   pageregledef(n);
   reglepoli.set("Helvetica");
   reglecrayon(1, 0);

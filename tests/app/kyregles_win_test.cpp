@@ -68,6 +68,40 @@ TEST(Regles, NinePagesWithIllustrationTextsAndNumber) {
   }
 }
 
+// An illustration loaded ahead of its page's first view, through another
+// device context than the page's, draws the page as loading it in the
+// page's paint does; it is kept, and the paint does not load it again.
+TEST(Regles, IllustrationHeldAheadDrawsThePageAlike) {
+  wintest::memdc page(800, 600), avant(800, 600), autre(16, 16);
+  fenecrout.clear();
+  pdevactu = &fenecrout;
+  claminibitmap *b[] = {&pagereg1, &pagereg2, &pagereg3, &pagereg4, &pagereg5,
+                        &pagereg6, &pagereg7, &pagereg8, &pagereg9};
+  for (short n : {4, 9}) {
+    b[n - 1]->clear();
+    EXPECT_FALSE(reglepagetenue(n));
+    fenecrout.hdc = page.dc;
+    pagereglaffi(n);
+    b[n - 1]->clear();
+    ASSERT_TRUE(prechargeregle(autre.dc, n)) << n;
+    EXPECT_TRUE(reglepagetenue(n));
+    HBITMAP tenue = b[n - 1]->hbitmap;
+    fenecrout.hdc = avant.dc;
+    pagereglaffi(n);
+    EXPECT_EQ(b[n - 1]->hbitmap, tenue) << n;
+    EXPECT_EQ(avant.countnot(0), page.countnot(0)) << n;
+    for (int y = 0; y < 600; y += 3)
+      for (int x = 0; x < 800; x += 3) ASSERT_EQ(avant.pixel(x, y), page.pixel(x, y)) << n;
+  }
+  // No page 0 or 10, and no device context: nothing is loaded.
+  EXPECT_FALSE(prechargeregle(autre.dc, 0));
+  EXPECT_FALSE(prechargeregle(autre.dc, 10));
+  EXPECT_FALSE(reglepagetenue(10));
+  b[1]->clear();
+  EXPECT_FALSE(prechargeregle(nullptr, 2));
+  EXPECT_FALSE(pagereg2.loaded);
+}
+
 // A catalogue grid drawn on a page, which the game itself never does: blue
 // digits on white cells, black lines, the page's positions put back to 0.
 TEST(Regles, CatalogueGridOnAPage) {

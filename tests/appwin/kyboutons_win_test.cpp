@@ -8,8 +8,10 @@
 #include "hvtooltip.h"
 #include "kyboutons.h"
 #include "kyetat.h"
+#include "kyfenetre.h"
 #include "kyfenetre_win32.h"
 #include "kyjeu.h"
+#include "wintest.h"
 
 namespace {
 
@@ -43,6 +45,80 @@ TEST(BoutonsBulles, DigitTrianglesGiveTheirIds) {
     }
   }
   globish = 0;
+}
+
+// The screen rectangle a window's device context draws within.
+RECT regionvisible(HWND h) {
+  HDC dc = GetDC(h);
+  HRGN r = CreateRectRgn(0, 0, 0, 0);
+  GetRandomRgn(dc, r, SYSRGN);
+  RECT boite = {};
+  GetRgnBox(r, &boite);
+  DeleteObject(r);
+  ReleaseDC(h, dc);
+  return boite;
+}
+
+// The pixels of a rectangle of the window's client area, row by row.
+std::string pixels(HWND w, const RECT &r) {
+  HDC dc = GetDC(w);
+  std::string p;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) p += std::to_string(GetPixel(dc, x, y)) + ",";
+  ReleaseDC(w, dc);
+  return p;
+}
+
+// The column's controls are the system's button and static, which draw
+// through their own visible region: through their parent's (CS_PARENTDC),
+// under the shape of a large grid, every paint of a control cost Wine as
+// much as a paint of the whole window. They look the same as the system's.
+TEST(BoutonsFenetres, SystemControlsDrawnThroughTheirOwnRegion) {
+  if (!wintest::hasdisplay()) GTEST_SKIP() << "no display";
+  HWND w = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 300, 200, 0, 0, 0, 0);
+  ASSERT_TRUE(w);
+  HWND garde = hwndmainwin;
+  hwndmainwin = w;
+  globalhinst = GetModuleHandleA(nullptr);
+  bonpourcreaboutons = 1;
+  struct {
+    const char *systeme;
+    HWND notre;
+  } cas[] = {{"button", creabouton(idgri1, "Gr1", 10, 10, 40, 24)},
+             {"static", creastatic(idgri1 + 100, "L8 C12", 10, 60, 60, 20)}};
+  ShowWindow(w, SW_SHOWNOACTIVATE);
+  for (auto &c : cas) {
+    SCOPED_TRACE(c.systeme);
+    ASSERT_TRUE(c.notre);
+    EXPECT_FALSE(GetClassLongPtrA(c.notre, GCL_STYLE) & CS_PARENTDC);
+    ShowWindow(c.notre, SW_SHOW);
+    // Its client area, inside the border.
+    RECT a;
+    GetClientRect(c.notre, &a);
+    MapWindowPoints(c.notre, nullptr, reinterpret_cast<POINT *>(&a), 2);
+    RECT v = regionvisible(c.notre);
+    EXPECT_TRUE(EqualRect(&v, &a)) << v.left << "," << v.top << " " << v.right << "," << v.bottom;
+    RECT r;
+    GetWindowRect(c.notre, &r);
+    // The system's control of the same text and size, beside it.
+    char texte[32] = "";
+    GetWindowTextA(c.notre, texte, sizeof texte);
+    MapWindowPoints(nullptr, w, reinterpret_cast<POINT *>(&r), 2);
+    HWND sien =
+        CreateWindowExA(0, c.systeme, texte, WS_CHILD | WS_BORDER | WS_VISIBLE, r.left + 100, r.top,
+                        r.right - r.left, r.bottom - r.top, w, 0, 0, 0);
+    ASSERT_TRUE(sien);
+    UpdateWindow(w);
+    UpdateWindow(c.notre);
+    UpdateWindow(sien);
+    RECT s = r;
+    OffsetRect(&s, 100, 0);
+    EXPECT_EQ(pixels(w, r), pixels(w, s));
+    DestroyWindow(sien);
+  }
+  DestroyWindow(w);
+  hwndmainwin = garde;
+  bonpourcreaboutons = 0;
 }
 
 }  // namespace

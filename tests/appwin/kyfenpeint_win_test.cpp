@@ -17,8 +17,8 @@ namespace {
 // the paint, the new shape showed parts of the window that the paint was
 // clipped away from, the window was invalidated again and the whole paint
 // was done a second time at once.
-TEST(Peinture, StaleShapeIsSetBeforeThePaintAndLeavesNothingToRepaint) {
-  if (!wintest::hasdisplay()) GTEST_SKIP() << "no display";
+// The game's state for a paint of grid 1709-16 in a 600 x 500 window.
+void preparejeu() {
   setmode(4);
   messaboucle = 1;
   flechaide = 0;
@@ -26,15 +26,27 @@ TEST(Peinture, StaleShapeIsSetBeforeThePaintAndLeavesNothingToRepaint) {
   taillechoisie = 40;
   grilleload(0, "1709-16");
   settailleprin(40);
+  largeurfenetre = 600;
+  hauteurfenetre = 500;
+  devoutok = false;
+  posiregok = false;
+}
+
+void rendjeu(HWND w) {
+  killfenetrefond();
+  DestroyWindow(w);
+  messaboucle = 0;
+  setmode(1);
+}
+
+TEST(Peinture, StaleShapeIsSetBeforeThePaintAndLeavesNothingToRepaint) {
+  if (!wintest::hasdisplay()) GTEST_SKIP() << "no display";
+  preparejeu();
   HWND w = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 500, 0, 0, 0, 0);
   ASSERT_TRUE(w);
   // Before its first paint the game window has an empty shape.
   SetWindowRgn(w, CreateRectRgn(0, 0, 0, 0), FALSE);
   ShowWindow(w, SW_SHOWNOACTIVATE);
-  largeurfenetre = 600;
-  hauteurfenetre = 500;
-  devoutok = false;
-  posiregok = false;
   InvalidateRect(w, nullptr, FALSE);
   surpeinture(w);
   EXPECT_TRUE(posiregok);
@@ -42,10 +54,64 @@ TEST(Peinture, StaleShapeIsSetBeforeThePaintAndLeavesNothingToRepaint) {
   HRGN forme = CreateRectRgn(0, 0, 0, 0);
   EXPECT_EQ(GetWindowRgn(w, forme), COMPLEXREGION);
   DeleteObject(forme);
-  killfenetrefond();
-  DestroyWindow(w);
-  messaboucle = 0;
-  setmode(1);
+  rendjeu(w);
+}
+
+// The pixels of the window's client area, one in 16, that show and are not
+// black.
+long peints(HWND w) {
+  RECT c;
+  GetClientRect(w, &c);
+  HDC dc = GetDC(w);
+  long n = 0;
+  for (int y = 0; y < c.bottom; y += 4)
+    for (int x = 0; x < c.right; x += 4) {
+      COLORREF p = GetPixel(dc, x, y);
+      n += p != 0 && p != CLR_INVALID;
+    }
+  ReleaseDC(w, dc);
+  return n;
+}
+
+// A paint of the whole client area, the redraw the game asks for, and a
+// paint of a part, as a box closing uncovers it: each draws the grid and
+// leaves nothing of the window to repaint, and neither takes away the
+// pending paint of a button, which draws itself after.
+TEST(Peinture, WholeOrPartPaintedAndTheButtonsLeftTheirOwnPaint) {
+  if (!wintest::hasdisplay()) GTEST_SKIP() << "no display";
+  preparejeu();
+  HWND w = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 500, 0, 0, 0, 0);
+  ASSERT_TRUE(w);
+  HWND b = CreateWindowExA(0, "button", "X", WS_CHILD | WS_VISIBLE, 10, 20, 30, 40, w, 0, 0, 0);
+  ASSERT_TRUE(b);
+  ShowWindow(w, SW_SHOWNOACTIVATE);
+  surpeinture(w);
+  UpdateWindow(b);
+  struct cas {
+    const char *nom;
+    RECT part;
+  } cas[] = {{"whole", {0, 0, 0, 0}}, {"part", {200, 150, 400, 300}}};
+  for (const auto &c : cas) {
+    HDC dc = GetDC(w);
+    RECT client = {0, 0, 600, 500};
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(w, dc);
+    const RECT *r = c.part.right ? &c.part : nullptr;
+    RedrawWindow(w, r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    surpeinture(w);
+    EXPECT_FALSE(GetUpdateRect(w, nullptr, FALSE)) << c.nom;
+    long n = peints(w);
+    if (!r) {
+      EXPECT_TRUE(GetUpdateRect(b, nullptr, FALSE)) << c.nom;
+      EXPECT_GT(n, 2000) << c.nom;
+    } else {
+      // Only the part: 50 x 38 of the pixels counted.
+      EXPECT_GT(n, 100) << c.nom;
+      EXPECT_LE(n, 50 * 38) << c.nom;
+    }
+    UpdateWindow(b);
+  }
+  rendjeu(w);
 }
 
 }  // namespace
