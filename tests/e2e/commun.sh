@@ -216,10 +216,10 @@ couleurzone() {
 }
 # The client row of the star beside the grid buttons: the middle of the
 # pixels that are not cyan right of the buttons (x 71 to 77, inside the border and below the
-# language button).
+# language button). Black is no star: it is the column not painted yet.
 etoile() {
   convert "$shots/$1.png" -crop "7x104+$((cx + 71))+$((cy + 41))" +repage txt:- |
-    awk -F'[,: ]+' 'NR > 1 && !index($0, "#00FFFF") { s += $2; n++ }
+    awk -F'[,: ]+' 'NR > 1 && !index($0, "#00FFFF") && !index($0, "#000000") { s += $2; n++ }
       END { if (n) print int(s / n) + 41; else print "none" }'
 }
 # Keeps a screenshot of a settled screen: two shots 0.2 s apart that are the
