@@ -15,7 +15,7 @@
 #   click   a click on a cell of grid 5 at the largest cell size -> the cell's
 #           final pixels on screen; the limit: the minimal program repainting
 #           a window of the same client size from a memory picture, plain and
-#           with a window shape of as many rectangles as the game's
+#           with the game's own window shape (written by kyboite forme)
 #   page1   the first "?" -> page 1's number drawn; pageN a later page turn
 #           -> that page's number; the limit: the minimal program repainting
 #           an 800 x 600 window
@@ -172,6 +172,12 @@ calibre() {
   notefleches
   client
   echo "$label: client ${cw}x$ch with grid 5 at the largest cell size" >&2
+  # The shape of this window, which the minimal program takes for its
+  # shaped click (the first game's).
+  if [ ! -s "$travail/forme.rgn" ]; then
+    aide forme "Z:$travail/forme.rgn" > /dev/null
+    echo "$label: shape of $(($(stat -c %s "$travail/forme.rgn") / 16 - 2)) rectangles" >&2
+  fi
   local x y
   for y in $((ch / 2)) $((ch / 2 + 17)) $((ch / 3)); do
     for ((x = 200; x < cw - 20; x += 12)); do
@@ -281,14 +287,17 @@ minimal() { # one measured run of the minimal program: start, click, page size
     clicsimple 770 30 0.3
   done
   fermemin 10 10
-  # The same click on a window shaped like the game's (its grid 5 at the
-  # largest cell size): what the window shape alone costs under Wine.
-  (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + 316)),$((dy + 505)),00FFFF" \
-    wine "$fenmin" 1266 1011 forme) > /dev/null
+  # The same click on a window of the game's own shape (its grid 5 at the
+  # largest cell size), at the game's measured cell: what the window shape
+  # alone costs under Wine.
+  local fx fy
+  read -r fx fy _ < "$travail/${jeux[0]%%=*}.case"
+  (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + fx)),$((dy + fy)),00FFFF" \
+    wine "$fenmin" 1266 1011 forme "Z:$travail/forme.rgn") > /dev/null
   pid=$(cat "$travail/pid")
   sleep 1
-  clicsmin 600 500 min.clickforme
-  fermemin 316 505
+  clicsmin "$fx" "$fy" min.clickforme
+  fermemin "$fx" "$fy"
 }
 
 echo "calibrating..." >&2

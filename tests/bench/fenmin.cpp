@@ -2,17 +2,21 @@
 // show a window and to repaint it, under the same Wine and X server as the
 // game. fenmin W H opens a captioned window (the game's styles) whose client
 // area is W x H, painted from a memory picture. fenmin W H forme gives the
-// window a shape like the game's: the caption's strip and two hexagons as
-// high as the client area, about two rectangles a row of pixels (the game's
-// grid 5 at its largest cell size: about 2,000 rectangles).
+// window a shape: the caption's strip and two hexagons as high as the client
+// area (638 rectangles at 1266 x 1011). fenmin W H forme F gives it the
+// shape whose region data (RGNDATA, window coordinates) the file F holds:
+// the game's own, written by kyboite forme F (grid 5 at its largest cell
+// size: 2,029 rectangles).
 //   left click    draws a square into the picture at the point and repaints
 //                 the whole window from the picture
 //   right click   makes the client area 800 x 600 (the size of a rule page)
 //   middle click  closes the window and ends the program
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -58,7 +62,7 @@ void marque(HWND w, LPARAM lp) {
 
 // The shape, in window coordinates: the strip above the client area, and
 // two hexagons side by side over the client area.
-void forme(HWND w) {
+void hexagones(HWND w) {
   RECT f;
   POINT o = {0, 0};
   GetWindowRect(w, &f);
@@ -74,6 +78,21 @@ void forme(HWND w) {
     DeleteObject(h);
   }
   SetWindowRgn(w, r, TRUE);
+}
+
+// The shape read from a file of region data; false when it cannot be.
+bool formelue(HWND w, const char *fichier) {
+  FILE *f = std::fopen(fichier, "rb");
+  if (!f) return false;
+  std::vector<char> donnees;
+  char bloc[4096];
+  for (size_t n; (n = std::fread(bloc, 1, sizeof bloc, f)) > 0;)
+    donnees.insert(donnees.end(), bloc, bloc + n);
+  std::fclose(f);
+  if (donnees.size() < sizeof(RGNDATAHEADER)) return false;
+  HRGN r = ExtCreateRegion(nullptr, static_cast<DWORD>(donnees.size()),
+                           reinterpret_cast<const RGNDATA *>(donnees.data()));
+  return r && SetWindowRgn(w, r, TRUE);
 }
 
 LRESULT CALLBACK procedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
@@ -109,7 +128,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ligne, int show) {
   char *fin = nullptr;
   int l = static_cast<int>(std::strtol(ligne, &fin, 10));
   int h = static_cast<int>(std::strtol(fin, &fin, 10));
-  bool avecforme = std::strstr(fin, "forme") != nullptr;
+  const char *forme = std::strstr(fin, "forme");
+  // The file of the shape, after "forme " when one is given.
+  const char *fichier = forme ? forme + 5 : nullptr;
+  while (fichier && *fichier == ' ') ++fichier;
   WNDCLASSA wc = {};
   wc.lpfnWndProc = procedure;
   wc.hInstance = instance;
@@ -119,7 +141,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ligne, int show) {
   HWND w = CreateWindowExA(0, "FENMIN", "fenmin", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                            100, 100, nullptr, nullptr, instance, nullptr);
   taille(w, l > 0 ? l : 800, h > 0 ? h : 600);
-  if (avecforme) forme(w);
+  // A shape file that cannot be read ends the program: the benchmark must
+  // not measure another shape than the one it asked for.
+  if (forme && *fichier && !formelue(w, fichier)) return 2;
+  if (forme && !*fichier) hexagones(w);
   ShowWindow(w, show);
   UpdateWindow(w);
   MSG msg;

@@ -33,8 +33,10 @@
 //                        keyboard would, sending the game a pointer move every
 //                        50 ms (each a message after which it polls the keys)
 //   kyboite bouge        sends the game one pointer move
-//   kyboite forme        prints the bounding box of the window's shape and a
-//                        checksum of its rectangles, or "none" without shape
+//   kyboite forme [F]    prints the bounding box of the window's shape and a
+//                        checksum of its rectangles, or "none" without shape;
+//                        with F, writes the shape's region data (RGNDATA)
+//                        to the file F instead
 //   kyboite reduite      prints IsIconic and the show state of the window's
 //                        placement (GetWindowPlacement)
 //   kyboite restaure     restores the game window (ShowWindow SW_RESTORE)
@@ -363,7 +365,7 @@ int bulle() {
   return 0;
 }
 
-int forme() {
+int forme(const char *fichier) {
   HWND w = jeu();
   if (!w) return 1;
   HRGN r = CreateRectRgn(0, 0, 0, 0);
@@ -378,6 +380,12 @@ int forme() {
   std::vector<char> donnees(n);
   GetRegionData(r, n, reinterpret_cast<RGNDATA *>(donnees.data()));
   DeleteObject(r);
+  if (fichier) {
+    FILE *f = std::fopen(fichier, "wb");
+    if (!f) return 1;
+    bool ecrit = std::fwrite(donnees.data(), 1, donnees.size(), f) == donnees.size();
+    return std::fclose(f) == 0 && ecrit ? 0 : 1;
+  }
   // FNV-1a over the rectangles: two shapes with the same box still differ.
   unsigned long h = 2166136261UL;
   for (char c : donnees) h = ((h ^ static_cast<unsigned char>(c)) * 16777619UL) & 0xFFFFFFFFUL;
@@ -437,7 +445,7 @@ int main(int argc, char **argv) {
     HWND d = FindWindowA("DEMFEN", nullptr);
     return d && IsWindowVisible(d) ? 1 : 0;
   }
-  if (argc >= 2 && std::strcmp(argv[1], "forme") == 0) return forme();
+  if (argc >= 2 && std::strcmp(argv[1], "forme") == 0) return forme(argc >= 3 ? argv[2] : nullptr);
   if (argc >= 2 && std::strcmp(argv[1], "reduite") == 0) return reduite();
   if (argc >= 2 && std::strcmp(argv[1], "restaure") == 0) return restaure();
   if (argc >= 3 && std::strcmp(argv[1], "actifs") == 0) return actifs(argc, argv, false);
@@ -446,6 +454,6 @@ int main(int argc, char **argv) {
                "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage | "
                "processus N | legende ID | textes ID | cherche T | repeint | boites | bulle\n"
                "       kyboite moyenne T R [X Y] | place ID | touche VK MS | bouge\n"
-               "       kyboite forme | reduite | restaure | actifs ID... | visibles ID...\n");
+               "       kyboite forme [F] | reduite | restaure | actifs ID... | visibles ID...\n");
   return 2;
 }
