@@ -50,10 +50,8 @@ HWND *const poignees[nbkyboutons] = {
 const char *classepropre(const char *systeme, const char *nom) {
   WNDCLASSEXA c = {};
   c.cbSize = sizeof c;
+  if (GetClassInfoExA(globalhinst, nom, &c)) return nom;
   if (!GetClassInfoExA(nullptr, systeme, &c) || !(c.style & CS_PARENTDC)) return systeme;
-  WNDCLASSEXA deja = {};
-  deja.cbSize = sizeof deja;
-  if (GetClassInfoExA(globalhinst, nom, &deja)) return nom;
   c.style &= ~static_cast<UINT>(CS_PARENTDC);
   c.hInstance = globalhinst;
   c.lpszClassName = nom;

@@ -13,12 +13,9 @@
 
 namespace {
 
-// A paint that finds the shape stale sets it before it begins. Set within
-// the paint, the new shape showed parts of the window that the paint was
-// clipped away from, the window was invalidated again and the whole paint
-// was done a second time at once.
-// The game's state for a paint of grid 1709-16 in a 600 x 500 window.
-void preparejeu() {
+// The game's state for a paint of grid 1709-16, and a hidden 600 x 500
+// window to paint.
+HWND preparejeu() {
   setmode(4);
   messaboucle = 1;
   flechaide = 0;
@@ -30,6 +27,7 @@ void preparejeu() {
   hauteurfenetre = 500;
   devoutok = false;
   posiregok = false;
+  return CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 500, 0, 0, 0, 0);
 }
 
 void rendjeu(HWND w) {
@@ -39,10 +37,13 @@ void rendjeu(HWND w) {
   setmode(1);
 }
 
+// A paint that finds the shape stale sets it before it begins. Set within
+// the paint, the new shape showed parts of the window that the paint was
+// clipped away from, the window was invalidated again and the whole paint
+// was done a second time at once.
 TEST(Peinture, StaleShapeIsSetBeforeThePaintAndLeavesNothingToRepaint) {
   if (!wintest::hasdisplay()) GTEST_SKIP() << "no display";
-  preparejeu();
-  HWND w = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 500, 0, 0, 0, 0);
+  HWND w = preparejeu();
   ASSERT_TRUE(w);
   // Before its first paint the game window has an empty shape.
   SetWindowRgn(w, CreateRectRgn(0, 0, 0, 0), FALSE);
@@ -79,8 +80,7 @@ long peints(HWND w) {
 // pending paint of a button, which draws itself after.
 TEST(Peinture, WholeOrPartPaintedAndTheButtonsLeftTheirOwnPaint) {
   if (!wintest::hasdisplay()) GTEST_SKIP() << "no display";
-  preparejeu();
-  HWND w = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 600, 500, 0, 0, 0, 0);
+  HWND w = preparejeu();
   ASSERT_TRUE(w);
   HWND b = CreateWindowExA(0, "button", "X", WS_CHILD | WS_VISIBLE, 10, 20, 30, 40, w, 0, 0, 0);
   ASSERT_TRUE(b);

@@ -1,12 +1,10 @@
 // The limit of the Wine benchmark: the least a Win32 window program does to
 // show a window and to repaint it, under the same Wine and X server as the
 // game. fenmin W H opens a captioned window (the game's styles) whose client
-// area is W x H, painted from a memory picture. fenmin W H forme gives the
-// window a shape: the caption's strip and two hexagons as high as the client
-// area (638 rectangles at 1266 x 1011). fenmin W H forme F gives it the
-// shape whose region data (RGNDATA, window coordinates) the file F holds:
-// the game's own, written by kyboite forme F (grid 5 at its largest cell
-// size: 2,029 rectangles).
+// area is W x H, painted from a memory picture. fenmin W H forme F gives it
+// the shape whose region data (RGNDATA, window coordinates) the file F
+// holds: the game's own, written by kyboite forme F (grid 5 at its largest
+// cell size: 2,029 rectangles).
 //   left click    draws a square into the picture at the point and repaints
 //                 the whole window from the picture
 //   right click   makes the client area 800 x 600 (the size of a rule page)
@@ -58,26 +56,6 @@ void marque(HWND w, LPARAM lp) {
   FillRect(memoire, &r, b);
   DeleteObject(b);
   InvalidateRect(w, nullptr, FALSE);
-}
-
-// The shape, in window coordinates: the strip above the client area, and
-// two hexagons side by side over the client area.
-void hexagones(HWND w) {
-  RECT f;
-  POINT o = {0, 0};
-  GetWindowRect(w, &f);
-  ClientToScreen(w, &o);
-  int dx = o.x - f.left, dy = o.y - f.top;
-  HRGN r = CreateRectRgn(0, 0, f.right - f.left, dy);
-  for (int k = 0; k < 2; k++) {
-    int q = largeur / 4, cx = dx + q * (2 * k + 1), cy = dy + hauteur / 2;
-    POINT p[6] = {{cx - q, cy}, {cx - q / 2, dy},           {cx + q / 2, dy},
-                  {cx + q, cy}, {cx + q / 2, dy + hauteur}, {cx - q / 2, dy + hauteur}};
-    HRGN h = CreatePolygonRgn(p, 6, ALTERNATE);
-    CombineRgn(r, r, h, RGN_OR);
-    DeleteObject(h);
-  }
-  SetWindowRgn(w, r, TRUE);
 }
 
 // The shape read from a file of region data; false when it cannot be.
@@ -141,10 +119,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ligne, int show) {
   HWND w = CreateWindowExA(0, "FENMIN", "fenmin", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
                            100, 100, nullptr, nullptr, instance, nullptr);
   taille(w, l > 0 ? l : 800, h > 0 ? h : 600);
-  // A shape file that cannot be read ends the program: the benchmark must
-  // not measure another shape than the one it asked for.
-  if (forme && *fichier && !formelue(w, fichier)) return 2;
-  if (forme && !*fichier) hexagones(w);
+  // A shape that cannot be read ends the program: the benchmark must not
+  // measure another shape than the one it asked for.
+  if (forme && !formelue(w, fichier)) return 2;
   ShowWindow(w, show);
   UpdateWindow(w);
   MSG msg;
