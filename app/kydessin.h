@@ -12,6 +12,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include "devout.h"
 #include "grikybe.h"
 #include "lichaky.h"
@@ -22,6 +24,8 @@ class clagrikybe;
 
 // ---- The layers
 extern HBITMAP fenetrefond, grillefond, grilletout;
+// The foreground layer's pixels, top row first, when it is a 32-bit picture.
+extern uint32_t *grilletoutpixels;
 extern bool fenfondcreated, grifondcreated, gritoutcreated;
 extern int fenfondwid, fenfondhgt;  // size of all three layers
 
@@ -35,8 +39,22 @@ void creagrillefond(HWND window, HDC hdc);
 // A fresh foreground layer, copied from the background layer.
 void creagrilletout(HWND window, HDC hdc);
 void killgrilletout();
+// A w x h picture of 32 bits a pixel, top row first, and its pixels in
+// *bits; 0 (and no pixels) when none can be made.
+HBITMAP sectioncouche(HDC hdc, int w, int h, uint32_t **bits);
 void killgrillefond();   // also the foreground layer
 void killfenetrefond();  // also the two other layers
+
+// ---- The grid's lines held for the foreground layer
+// Set while the game's grid is drawn on its foreground layer: its lines are
+// then drawn once and laid over from that copy at later paints, for as long
+// as the background layer lives and nothing they are drawn from changes.
+extern bool traitsgardes;
+// The inner lines and the outline of a page, from the held copy when
+// traitsgardes allows it.
+void traitsdepage(clagripage *page, cladevout *device, short solution, short width, int colour);
+void killtraitsgrille();  // the held copy let go (with the background layer)
+bool traitstenus();       // a held copy is there
 
 // ---- Display options (all off in the game but sanzexternes)
 extern bool contourseul, transpagrille, sanzinternes, sanzexternes;

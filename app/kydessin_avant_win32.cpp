@@ -36,13 +36,15 @@ short levemarques() {
 }
 
 void marquesde(clagripage *page, cladevout *device, short cell) {
+  // Most cells hold no mark: no font is made for them.
+  short m = page->getpossuser(cell);
+  if (!m) return;
   short e = levemarques();
   short hm = static_cast<short>(taillechoisie / 4);
   mapolice.create(hm, static_cast<short>(hm / 2), 0, 0, 200, "Arial");
   mapolice.useon(device->hdc);
   mapolice.colornoback(0xFF0000);
   mapolice.setcentrage(1);
-  short m = page->getpossuser(cell);
   for (short d = 1; d <= 6; ++d) {
     if (!(m & (1 << (d - 1)))) continue;
     short x = 0, y = 0;
@@ -128,38 +130,6 @@ void pairefleches(cladevout *device, const hvpoint *a, char oka, const hvpoint *
   }
 }
 
-// A lattice segment "point:letters": from the point to the point followed by
-// the letters.
-void segment(clagripage *page, cladevout *device, const char *text) {
-  const char *deux = text ? std::strchr(text, ':') : nullptr;
-  if (!page || !device || !deux) return;
-  gstring debut, fin;
-  debut.set(text);
-  debut.adr()[deux - text] = 0;
-  fin.set(debut.adr());
-  fin.cat(deux + 1);
-  short x1, y1, x2, y2;
-  coordochemin(&x1, &y1, page, debut.adr());
-  coordochemin(&x2, &y2, page, fin.adr());
-  device->atrasegpur(x1, y1, x2, y2);
-}
-
-void contourpage(clagripage *page, cladevout *device, short solution, short width, int colour) {
-  int c = topcouleurs ? griscontour : colour;
-  if (!page->testaffi(6)) return;
-  page->fautdeslistesegtour();
-  if (solution) width = static_cast<short>(width * 3 / 4);
-  device->setgeocrayonpix(1, contourseul ? 0x00FF00 : c);
-  for (short n = 1; n <= page->lisegintern.effectif(); ++n)
-    segment(page, device, page->lisegintern.adr(n));
-  if (page->traitmm) width = device->ammxtopix(0.3f);
-  device->setgeocrayonpix(width, c);
-  for (short n = 1; n <= page->lisegtour.effectif(); ++n)
-    segment(page, device, page->lisegtour.adr(n));
-  if (contourseul) device->devecerclepix(0, 0, width);
-  moncrayon.enduse();
-}
-
 }  // namespace
 
 short boncarac(short pageindex, short value) {
@@ -184,28 +154,11 @@ void grichiffroulettres(short, clagripage *page, clagrikybe *model, cladevout *d
   mapolice.enduse();
 }
 
-void coordochemin(short *x, short *y, clagripage *page, const char *path) {
-  clakychemin *k = page->kychemad();
-  k->setchemin(path);
-  *x = k->valcheminx();
-  *y = k->valcheminy();
-}
-
-void dessinsegment(clagripage *page, const char *text) {
-  if (page) segment(page, page->devout, text);
-}
-
 void affipossofuser(clagripage *page, short cell) {
   if (page && page->devout) marquesde(page, page->devout, cell);
 }
 
 void affipossofuser(short cell) { affipossofuser(&grilleram[0], cell); }
-
-void dessincontourtritop(short pageindex, short solution, short width, int colour) {
-  if (pageindex < 0 || pageindex >= nbgrilleram) return;
-  clagripage *page = &grilleram[pageindex];
-  if (page->devout) contourpage(page, page->devout, solution, width, colour);
-}
 
 void dessingrifin(clagripage *page, cladevout *device, short solution, int, int outlinecolour) {
   if (!page || !device) return;
@@ -214,7 +167,7 @@ void dessingrifin(clagripage *page, cladevout *device, short solution, int, int 
     for (short n = 1; n <= page->nbcases; ++n) unecase(page, device, n, w);
   pointshexas(page, device, w);
   page->setlocagrideux(solution, device);
-  contourpage(page, device, solution, static_cast<short>(page->casepix / 12 + 1), outlinecolour);
+  traitsdepage(page, device, solution, static_cast<short>(page->casepix / 12 + 1), outlinecolour);
   pairefleches(device, grifledroite, flechokdroite, griflegauche, flechokgauche);
   pairefleches(device, griflehaut, flechokhaut, griflebas, flechokbas);
   device->locapop();

@@ -12,6 +12,7 @@
 #include "kytopo.h"
 
 HBITMAP fenetrefond = 0, grillefond = 0, grilletout = 0;
+uint32_t *grilletoutpixels = nullptr;
 bool fenfondcreated = false, grifondcreated = false, gritoutcreated = false;
 int fenfondwid = 0, fenfondhgt = 0;
 
@@ -116,10 +117,14 @@ void dessincases(clagripage *page, cladevout *device) {
 
 }  // namespace
 
-void killgrilletout() { tuecouche(grilletout, gritoutcreated); }
+void killgrilletout() {
+  tuecouche(grilletout, gritoutcreated);
+  grilletoutpixels = nullptr;
+}
 
 void killgrillefond() {
   killgrilletout();
+  killtraitsgrille();
   tuecouche(grillefond, grifondcreated);
 }
 
@@ -170,11 +175,36 @@ void creagrilletout(HWND window, HDC hdc) {
   if (!grifondcreated) creagrillefond(window, hdc);
   // The layers only change size through killfenetrefond, which deletes this
   // one too: a layer still here has the right size and is refilled in place
-  // rather than allocated again at every paint.
-  if (gritoutcreated && grilletout)
-    recopiecouche(hdc, grillefond, grilletout);
-  else
-    copiecouche(hdc, grillefond, grilletout, gritoutcreated);
+  // rather than allocated again at every paint. It is a 32-bit picture whose
+  // pixels the held grid lines are written into (see traitsdepage); the
+  // display's kind of picture when none can be made.
+  if (!gritoutcreated || !grilletout) {
+    grilletout = sectioncouche(hdc, fenfondwid, fenfondhgt, &grilletoutpixels);
+    if (!grilletout) grilletout = CreateCompatibleBitmap(hdc, fenfondwid, fenfondhgt);
+    gritoutcreated = true;
+  }
+  recopiecouche(hdc, grillefond, grilletout);
+}
+
+HBITMAP sectioncouche(HDC hdc, int w, int h, uint32_t **bits) {
+  *bits = nullptr;
+  if (w <= 0 || h <= 0) return 0;
+  BITMAPINFO bi;
+  ZeroMemory(&bi, sizeof bi);
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = -h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void *pixels = nullptr;
+  HBITMAP b = CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
+  if (b && !pixels) {
+    DeleteObject(b);
+    b = 0;
+  }
+  if (b) *bits = static_cast<uint32_t *>(pixels);
+  return b;
 }
 
 namespace {

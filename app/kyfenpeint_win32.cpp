@@ -48,7 +48,9 @@ void couchesgrille(HWND window, HDC dc) {
   HDC tout = contextecouche(dc, grilletout);
   fenecrout.hdc = tout;
   BitBlt(tout, 0, 0, fenfondwid, fenfondhgt, fond, 0, 0, SRCCOPY);
+  traitsgardes = true;
   dessingrifin(&fenecrout, 0, 0xFF0000, 0xFF0000);
+  traitsgardes = false;
   grilleram[0].setlocagrideux(0, &fenecrout);
   if (anymode(4, 0)) {
     hexaplacer(hexantepen, 0x00A5FF);

@@ -66,6 +66,9 @@ class clapolice {
   void useon(HDC dc);
   void enduse();
   void clear();
+  // A font of these parameters. The font already held is kept when it was
+  // made with the same ones (drawing makes the same font for cell after
+  // cell), deselected as a new one would have replaced it.
   void create(short height, short width, short escapement, short italic, short weight,
               const char *face);
   // create, then the offset that centres a text vertically on its anchor.
@@ -78,6 +81,13 @@ class clapolice {
   void printpix(short x, short y, const char *text);
 
  private:
+  // The parameters the held font was made with, when create made it.
+  struct parametres {
+    short height, width, escapement, italic, weight;
+    char face[LF_FACESIZE];
+  } faite;
+  bool faiteconnue;
+
   void prepare();
 };
 

@@ -100,11 +100,14 @@ clapolice::clapolice()
       opaque(true),
       centred(false),
       dx(0),
-      dy(0) {}
+      dy(0),
+      faite(),
+      faiteconnue(false) {}
 clapolice::~clapolice() { clear(); }
 void clapolice::set(HFONT font) {
   clear();
   objadopt(hfont, font, owned);
+  faiteconnue = false;
 }
 void clapolice::set(HDC dc, HFONT font) {
   set(font);
@@ -119,10 +122,22 @@ void clapolice::clear() {
 
 void clapolice::create(short height, short width, short escapement, short italic, short weight,
                        const char *face) {
+  parametres p = {height, width, escapement, italic, weight, {}};
+  if (face) strncpy(p.face, face, sizeof p.face - 1);
+  bool meme = faiteconnue && owned && hfont && p.height == faite.height &&
+              p.width == faite.width && p.escapement == faite.escapement &&
+              p.italic == faite.italic && p.weight == faite.weight &&
+              strcmp(p.face, faite.face) == 0;
+  dx = dy = 0;
+  if (meme) {
+    enduse();
+    return;
+  }
   set(CreateFontA(height, width, escapement, 0, weight, italic, FALSE, FALSE, ANSI_CHARSET,
                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                   DEFAULT_PITCH | FF_DONTCARE, face));
-  dx = dy = 0;
+  faite = p;
+  faiteconnue = hfont != 0;
 }
 
 void clapolice::createbis(short height, short width, short escapement, short italic, short weight,

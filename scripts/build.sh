@@ -25,6 +25,10 @@ for b in "${builds[@]}"; do
   mkdir -p build
   cmake -S . -B "build/$b" -DKYBE_WERROR=ON "${opts[@]}" > "build/$b.configure.log" 2>&1 ||
     { mkdir -p build; cat "build/$b.configure.log"; exit 1; }
-  cmake --build "build/$b" -j "$jobs" 2>&1 | grep -vE '^\[ *[0-9]+%\]' || true
-  test "${PIPESTATUS[0]}" -eq 0
+  # The build's own status, not the filter's: grep finds no line to keep when
+  # every line is a progress line.
+  statut=0
+  cmake --build "build/$b" -j "$jobs" 2>&1 | { grep -vE '^\[ *[0-9]+%\]' || true; } ||
+    statut=$?
+  [ "$statut" -eq 0 ] || { echo "build $b failed" >&2; exit "$statut"; }
 done

@@ -23,9 +23,10 @@ extern int boutaffichesappels;
 
 // The grid steps of the paint sequence: the background layer made and drawn
 // when missing, the foreground layer made from it and drawn, the highlights,
-// and the finished picture copied to screen. True when the background layer
-// was drawn by this paint.
-inline bool peintgrille(HWND window, wintest::memdc &screen) {
+// and the finished picture copied to screen. The grid's lines come from
+// their held copy, as in the game, unless gardes is false. True when the
+// background layer was drawn by this paint.
+inline bool peintgrille(HWND window, wintest::memdc &screen, bool gardes = true) {
   cladevout &d = fenecrout;
   grilleram[0].setindice(0);
   grilleram[0].setdevice(0, &d);
@@ -41,7 +42,9 @@ inline bool peintgrille(HWND window, wintest::memdc &screen) {
   HGDIOBJ v2 = SelectObject(m2, grilletout);
   d.hdc = m2;
   BitBlt(m2, 0, 0, fenfondwid, fenfondhgt, m1, 0, 0, SRCCOPY);
+  traitsgardes = gardes;
   if (mode != 5) dessingrifin(&d, 0, 0xFF0000, 0xFF0000);
+  traitsgardes = false;
   grilleram[0].setlocagrideux(0, &d);
   if (mode == 4) {
     hexaplacer(hexantepen, 0x00A5FF);

@@ -219,6 +219,61 @@ TEST_F(Dessin, ArrowsInPairsAndHighlightedHexagons) {
   EXPECT_EQ(compte(ecran, largeur / 2, hauteur / 2, largeur / 2 - 1, 0x00A5FF), 0);
 }
 
+// The lines laid over from their held copy give the picture drawing them
+// gives, pixel for pixel, when the copy is made and when it is taken again;
+// the pen and the position they leave matter to the arrows and the
+// highlights drawn after them. A change of what they are drawn from makes
+// the copy again.
+TEST_F(Dessin, HeldLinesGiveTheDrawnPicture) {
+  const hvpoint droite[4] = {{500, 200}, {500, 260}, {530, 230}, {500, 200}};
+  const hvpoint gauche[4] = {{60, 200}, {60, 260}, {30, 230}, {60, 200}};
+  for (int i = 0; i < 4; ++i) {
+    grifledroite[i] = droite[i];
+    griflegauche[i] = gauche[i];
+  }
+  flechokdroite = 1;
+  hexadernier = 1;
+  hexavantder = 2;
+  const size_t n = static_cast<size_t>(largeur) * hauteur;
+  auto image = [&](bool gardes) {
+    wintest::memdc ecran(largeur, hauteur);
+    peintgrille(fen, ecran, gardes);
+    return std::vector<uint32_t>(ecran.bits, ecran.bits + n);
+  };
+  struct cas {
+    const char *nom;
+    void (*change)();
+  };
+  const cas etapes[] = {
+      {"first", [] {}},
+      {"again", [] {}},
+      {"black lines", [] { griscontour = 0; }},
+      {"cell size", [] {
+         taillechoisie = 60;
+         settailleprin(60);
+         grilleram[0].setmodaffi(6);
+       }},
+  };
+  const int gris = griscontour;
+  ASSERT_NE(gris, 0);
+  std::vector<uint32_t> avant;
+  for (const cas &e : etapes) {
+    e.change();
+    std::vector<uint32_t> direct = image(false), garde = image(true);
+    size_t differents = 0;
+    for (size_t i = 0; i < n; ++i) differents += direct[i] != garde[i];
+    EXPECT_EQ(differents, 0u) << e.nom;
+    EXPECT_TRUE(traitstenus()) << e.nom;
+    if (!avant.empty() && std::string(e.nom) != "again") {
+      EXPECT_NE(garde, avant) << e.nom;
+    }
+    avant = garde;
+  }
+  griscontour = gris;
+  killgrillefond();
+  EXPECT_FALSE(traitstenus());
+}
+
 TEST_F(Dessin, PaintHooksAndRedrawRequest) {
   mgridraw = 1;
   EXPECT_NE(lancerunpaint(fen), 0);

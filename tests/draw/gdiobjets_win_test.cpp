@@ -72,6 +72,43 @@ TEST(GdiObjets, FontRestoresAndLeaksNothing) {
   });
 }
 
+// A font made again with the same parameters is the one held, deselected
+// from the context it was used in as a new font would have left it; other
+// parameters, or a font set from outside in between, make a new one.
+TEST(GdiObjets, FontOfTheSameParametersKept) {
+  memdc a(8, 8), b(8, 8);
+  HGDIOBJ first = GetCurrentObject(a.dc, OBJ_FONT);
+  long base = wintest::gdivivants();
+  clapolice f;
+  f.create(12, 6, 0, 0, 200, "Arial");
+  HFONT one = f.hfont;
+  f.useon(a.dc);
+  f.create(12, 6, 0, 0, 200, "Arial");
+  EXPECT_EQ(f.hfont, one);
+  EXPECT_EQ(GetCurrentObject(a.dc, OBJ_FONT), first);
+  EXPECT_EQ(wintest::gdivivants(), base + 1);
+  f.useon(b.dc);
+  struct cas {
+    short h, w, e, i, wt;
+    const char *face;
+  } const autres[] = {{13, 6, 0, 0, 200, "Arial"},   {13, 7, 0, 0, 200, "Arial"},
+                      {13, 7, 450, 0, 200, "Arial"}, {13, 7, 450, 1, 200, "Arial"},
+                      {13, 7, 450, 1, 600, "Arial"}, {13, 7, 450, 1, 600, "Times New Roman"}};
+  for (const cas &c : autres) {
+    HFONT avant = f.hfont;
+    f.create(c.h, c.w, c.e, c.i, c.wt, c.face);
+    EXPECT_NE(f.hfont, avant) << c.h << " " << c.w << " " << c.e << " " << c.i << " " << c.face;
+    EXPECT_EQ(GetObjectType(avant), 0u);
+  }
+  EXPECT_EQ(GetCurrentObject(b.dc, OBJ_FONT), first);
+  HFONT dehors = CreateFontA(13, 7, 450, 0, 600, 1, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+  f.set(dehors);
+  f.create(13, 7, 450, 1, 600, "Times New Roman");
+  EXPECT_NE(f.hfont, dehors);
+  f.clear();
+  EXPECT_EQ(wintest::gdivivants(), base);
+}
+
 TEST(GdiObjets, BitmapRestoresAndLeaksNothing) {
   checkwrapper<clabitmap, HBITMAP>(
       OBJ_BITMAP, [](int) { return CreateBitmap(4, 4, 1, 32, 0); }, false);
