@@ -135,6 +135,7 @@ void entreregles() {
 
 void sortregles() {
   montooltip.virefentooltip();
+  lachepageprete();
   // The way back draws the grid's layers anew, at the grid window's size.
   killfenetrefond();
   if (grillenjeu < 1) {

@@ -29,9 +29,9 @@ void surpression(LPARAM lparam);
 void surrelache(HWND window, LPARAM lparam);
 void surdroitbas(LPARAM lparam);
 void surdroithaut(LPARAM lparam);
-// The timer armed by the paint of a rule page whose next page's
-// illustration is not held yet: it fires once the game waits for the
-// player, after the page is on screen, and loads that illustration.
+// The timer armed by the paint of a rule page whose next page is not held
+// yet: it fires once the game waits for the player, after the page is on
+// screen, loads the next page's illustration and draws that page ahead.
 constexpr UINT_PTR minuteprecharge = 2;
 void surprecharge(HWND window);
 // The save steps of the Save button and of the question after a solved grid.

@@ -195,7 +195,7 @@ void surpeinture(HWND window) {
   finpeinture(window, ps, dc, entier);
   sablierfin();
   short suivante = static_cast<short>(reglepage + 1);
-  if (anymode(5, 0) && suivante <= reglepafin && !reglepagetenue(suivante))
+  if (anymode(5, 0) && suivante <= reglepafin && !reglepageprete(suivante))
     SetTimer(window, minuteprecharge, USER_TIMER_MINIMUM, nullptr);
   annonces();
 }
@@ -204,6 +204,8 @@ void surprecharge(HWND window) {
   KillTimer(window, minuteprecharge);
   if (!anymode(5, 0)) return;
   HDC dc = GetDC(window);
-  prechargeregle(dc, static_cast<short>(reglepage + 1));
+  short suivante = static_cast<short>(reglepage + 1);
+  prechargeregle(dc, suivante);
+  composeregle(dc, suivante);
   ReleaseDC(window, dc);
 }

@@ -33,6 +33,13 @@ bool reglepagetenue(short n);
 // and done while the game waits, the page turn only draws. Returns whether
 // it is held; any other n, or no dc, does nothing.
 bool prechargeregle(HDC dc, short n);
+// Draws page n whole ahead of its first view, off screen, as its paint on dc
+// would draw it; its paint then copies it in one block. One page is held:
+// drawing another lets the last one go. Returns whether page n is held; any
+// other n, or no dc, does nothing.
+bool composeregle(HDC dc, short n);
+bool reglepageprete(short n);  // page n is held, drawn whole
+void lachepageprete();         // the held page let go
 // Writes the texts of rule page n; any other n writes nothing.
 void pageregledef(short n);
 // One text at (x, y) millimetres: face reglepoli, size in millimetres, the

@@ -213,7 +213,58 @@ bool tienillustration(short n, HDC dc) {
   return b->loaded;
 }
 
+// The next page drawn whole ahead of its first view, while the game waits:
+// its paint then copies it to the window in one block. One page is held, one
+// pixel wider and higher than the page, the pixels its frame reaches.
+HBITMAP pageprete = 0;
+short pagepretenum = 0;
+bool composition = false;  // a page is being drawn ahead
+
+// What drawing a page leaves behind for what is drawn after it, whichever
+// the page: the brush, the pen and the face of its last steps.
+void finpage(cladevout &d) {
+  reglebrosse(0xFFFF00);
+  d.transpabrosse();
+  reglepafin = reglepages;
+  reglepoli.set("Helvetica");
+  reglecrayon(1, 0);
+}
+
 }  // namespace
+
+bool reglepageprete(short n) { return pageprete && n >= 1 && pagepretenum == n; }
+
+void lachepageprete() {
+  if (pageprete) DeleteObject(pageprete);
+  pageprete = 0;
+  pagepretenum = 0;
+}
+
+bool composeregle(HDC dc, short n) {
+  if (n < 1 || n > reglepages || !dc || composition) return false;
+  if (reglepageprete(n)) return true;
+  lachepageprete();
+  uint32_t *pixels = nullptr;
+  HBITMAP b = sectioncouche(dc, fenetreglewid + 1, fenetreglehgt + 1, &pixels);
+  HDC m = b ? CreateCompatibleDC(dc) : 0;
+  if (!m) {
+    if (b) DeleteObject(b);
+    return false;
+  }
+  HGDIOBJ vieux = SelectObject(m, b);
+  SetStretchBltMode(m, GetStretchBltMode(dc));
+  HDC garde = fenecrout.hdc;
+  fenecrout.hdc = m;
+  composition = true;
+  pagereglaffi(n);
+  composition = false;
+  fenecrout.hdc = garde;
+  SelectObject(m, vieux);
+  DeleteDC(m);
+  pageprete = b;
+  pagepretenum = n;
+  return true;
+}
 
 bool reglepagetenue(short n) { return n >= 1 && n <= reglepages && illustrations[n - 1]->loaded; }
 
@@ -231,6 +282,11 @@ void pagereglaffi(short n) {
   d.zoom = 1.0f;
   d.setdpi(100, 100);
   d.setlocal(0, 0);
+  if (!composition && reglepageprete(n) &&
+      copieimage(d.hdc, pageprete, 0, 0, fenetreglewid + 1, fenetreglehgt + 1, 0, 0, 0, 0, false)) {
+    finpage(d);
+    return;
+  }
   reglebrosse(0xFFFF00);
   reglecrayon(1, 0xFFFF00);
   d.deverectanpix(0, 0, 0, fenetreglewid, fenetreglehgt);

@@ -102,6 +102,47 @@ TEST(Regles, IllustrationHeldAheadDrawsThePageAlike) {
   EXPECT_FALSE(pagereg2.loaded);
 }
 
+// A page drawn whole ahead of its view, through another device context, is
+// copied by its paint to the pixel the page's own drawing gives, the frame's
+// pixels included, and leaves behind what that drawing leaves. One page is
+// held at a time.
+TEST(Regles, PageDrawnAheadCopiedAsDrawn) {
+  wintest::memdc direct(801, 601), copie(801, 601), autre(16, 16);
+  fenecrout.clear();
+  pdevactu = &fenecrout;
+  for (short n : {2, 7}) {
+    lachepageprete();
+    fenecrout.hdc = direct.dc;
+    pagereglaffi(n);
+    std::string face = reglepoli.adr();
+    int crayon = reglecraycou, brosse = reglebrocou;
+    ASSERT_TRUE(composeregle(autre.dc, n)) << n;
+    EXPECT_TRUE(reglepageprete(n));
+    EXPECT_FALSE(reglepageprete(static_cast<short>(9 - n)));
+    reglepoli.set("Arial");
+    reglecraycou = reglebrocou = 0x123456;
+    reglepafin = 0;
+    copie.fill(0x808080);
+    fenecrout.hdc = copie.dc;
+    pagereglaffi(n);
+    size_t differents = 0;
+    for (int i = 0; i < direct.w * direct.h; ++i) differents += direct.bits[i] != copie.bits[i];
+    EXPECT_EQ(differents, 0u) << n;
+    EXPECT_EQ(face, reglepoli.adr()) << n;
+    EXPECT_EQ(reglecraycou, crayon) << n;
+    EXPECT_EQ(reglebrocou, brosse) << n;
+    EXPECT_EQ(reglepafin, reglepages) << n;
+  }
+  ASSERT_TRUE(composeregle(autre.dc, 3));
+  EXPECT_FALSE(reglepageprete(7));
+  EXPECT_FALSE(composeregle(autre.dc, 0));
+  EXPECT_FALSE(composeregle(autre.dc, 10));
+  EXPECT_FALSE(composeregle(nullptr, 4));
+  EXPECT_TRUE(reglepageprete(3));
+  lachepageprete();
+  EXPECT_FALSE(reglepageprete(3));
+}
+
 // A catalogue grid drawn on a page, which the game itself never does: blue
 // digits on white cells, black lines, the page's positions put back to 0.
 TEST(Regles, CatalogueGridOnAPage) {
