@@ -56,6 +56,24 @@ void traitsdepage(clagripage *page, cladevout *device, short solution, short wid
 void killtraitsgrille();  // the held copy let go (with the background layer)
 bool traitstenus();       // a held copy is there
 
+// ---- The foreground layer drawn again where the grid changed
+// While set, the paint draws only this box of the foreground layer; the rest
+// is kept from the last paint.
+extern const RECT *avantzone;
+// Whether the next paint may draw only a box of the foreground layer, and
+// which: the boxes of the cells and of the highlighted hexagons that changed
+// since the last paint noted. False when anything else the drawing reads
+// changed, when none was noted, outside the plain game display, or when the
+// box would cover more than half the layer.
+bool avantpartiel(clagripage *page, cladevout *device, RECT *zone);
+void avantnote(clagripage *page, cladevout *device);  // after a paint of the layer
+void avantoublie();  // the next paint draws the whole layer
+// Boxes, in the device's pixels, holding all a cell's drawing and all a
+// highlighted hexagon's (empty for none).
+RECT boitecase(const clagripage *page, const cladevout *device, short n);
+RECT boitehexagone(short point);
+bool dansavantzone(const RECT &r);  // r meets avantzone, or none is set
+
 // ---- Display options (all off in the game but sanzexternes)
 extern bool contourseul, transpagrille, sanzinternes, sanzexternes;
 extern bool afficalipos, afficalisys, afficavecto, avecpoint;

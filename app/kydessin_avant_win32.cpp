@@ -164,7 +164,8 @@ void dessingrifin(clagripage *page, cladevout *device, short solution, int, int 
   if (!page || !device) return;
   short w = largeurtrait(page);
   if (!contourseul)
-    for (short n = 1; n <= page->nbcases; ++n) unecase(page, device, n, w);
+    for (short n = 1; n <= page->nbcases; ++n)
+      if (dansavantzone(boitecase(page, device, n))) unecase(page, device, n, w);
   pointshexas(page, device, w);
   page->setlocagrideux(solution, device);
   traitsdepage(page, device, solution, static_cast<short>(page->casepix / 12 + 1), outlinecolour);
@@ -201,6 +202,24 @@ void hexaplacerpix(short point, short x, short y, short, int) {
 void hexaplacermilli(short point, float xmm, float ymm, short size, int colour) {
   if (!pdevactu) return;
   hexaplacerpix(point, pdevactu->ammxtopix(xmm), pdevactu->ammytopix(ymm), size, colour);
+}
+
+RECT boitehexagone(short point) {
+  RECT r = {0, 0, 0, 0};
+  clagripage *zero = &grilleram[0];
+  clagripage *page = ptgriactu ? ptgriactu : zero;
+  if (point < 1 || point > zero->nbhexas + 50 || !pdevactu) return r;
+  const char *nom = zero->lipoints.adr(point);
+  if (!nom) return r;
+  short px = 0, py = 0;
+  page->giveposipoint(nom, &px, &py);
+  int x = pdevactu->origloca.x + px + pdevactu->ammxtopix(static_cast<float>(static_cast<int>(zero->posgri.x)));
+  int y = pdevactu->origloca.y - (py + pdevactu->ammytopix(static_cast<float>(static_cast<int>(zero->posgri.y))));
+  // The hexagon's corners lie at its size from the centre, the circle of
+  // the round display within it; the pen adds its width on each side.
+  int d = page->taillepix + pdevactu->ammxtopix(largeurtrait(zero)) + 2;
+  r = RECT{x - d, y - d, x + d + 1, y + d + 1};
+  return r;
 }
 
 void hexaplacer(short point, int colour) {

@@ -120,6 +120,7 @@ void dessincases(clagripage *page, cladevout *device) {
 void killgrilletout() {
   tuecouche(grilletout, gritoutcreated);
   grilletoutpixels = nullptr;
+  avantoublie();
 }
 
 void killgrillefond() {

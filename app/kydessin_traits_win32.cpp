@@ -137,9 +137,20 @@ void posetraits(cladevout *device, uint32_t *pixels) {
   HDC dc = device->hdc;
   GdiFlush();
   const uint32_t *c = couleurs.data();
+  const size_t w = static_cast<size_t>(fenfondwid);
   for (const course &r : courses) {
-    std::memcpy(pixels + r.debut, c, r.longueur * sizeof *c);
+    const uint32_t *source = c;
     c += r.longueur;
+    size_t y = r.debut / w, x = r.debut % w, a = x, b = x + r.longueur;
+    if (avantzone) {
+      // Only the pixels within the box being drawn again.
+      if (y < static_cast<size_t>(avantzone->top) || y >= static_cast<size_t>(avantzone->bottom))
+        continue;
+      a = std::max(a, static_cast<size_t>(avantzone->left));
+      b = std::min(b, static_cast<size_t>(avantzone->right));
+      if (a >= b) continue;
+    }
+    std::memcpy(pixels + y * w + a, source + (a - x), (b - a) * sizeof *source);
   }
   moncrayon.useon(dc);
   moncrayon.enduse();

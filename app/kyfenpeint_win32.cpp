@@ -33,6 +33,27 @@ HDC contextecouche(HDC dc, HBITMAP bitmap) {
   return m;
 }
 
+// The foreground layer ready to be drawn on: a fresh copy of the background
+// layer; or, when a click changed only a cell and the highlighted hexagons,
+// the one kept from the last paint with their box copied afresh and the
+// drawing kept to that box.
+HDC prepareavant(HWND window, HDC dc, HDC fond, bool neuf, RECT &zone) {
+  bool partiel =
+      !neuf && gritoutcreated && grilletout && avantpartiel(&grilleram[0], &fenecrout, &zone);
+  if (!partiel) {
+    creagrilletout(window, dc);
+    zone = RECT{0, 0, fenfondwid, fenfondhgt};
+  }
+  HDC tout = contextecouche(dc, grilletout);
+  BitBlt(tout, zone.left, zone.top, zone.right - zone.left, zone.bottom - zone.top, fond, zone.left,
+         zone.top, SRCCOPY);
+  if (partiel) {
+    IntersectClipRect(tout, zone.left, zone.top, zone.right, zone.bottom);
+    avantzone = &zone;
+  }
+  return tout;
+}
+
 // The grid's layers: the background drawn once, the foreground over a copy
 // of it at every paint, the whole copied to the window in one block.
 void couchesgrille(HWND window, HDC dc) {
@@ -44,10 +65,9 @@ void couchesgrille(HWND window, HDC dc) {
     fenecrout.hdc = fond;
     dessingrifond(&fenecrout, 0, 0xFF0000, 0xFF0000);
   }
-  creagrilletout(window, dc);
-  HDC tout = contextecouche(dc, grilletout);
+  RECT zone;
+  HDC tout = prepareavant(window, dc, fond, neuf, zone);
   fenecrout.hdc = tout;
-  BitBlt(tout, 0, 0, fenfondwid, fenfondhgt, fond, 0, 0, SRCCOPY);
   traitsgardes = true;
   dessingrifin(&fenecrout, 0, 0xFF0000, 0xFF0000);
   traitsgardes = false;
@@ -57,6 +77,8 @@ void couchesgrille(HWND window, HDC dc) {
     hexaplacer(hexavantder, 0x00FF00);
     hexaplacer(hexadernier, 0x0000FF);
   }
+  avantzone = nullptr;
+  avantnote(&grilleram[0], &fenecrout);
   BitBlt(dc, 0, 0, fenfondwid, fenfondhgt, tout, 0, 0, SRCCOPY);
   fenecrout.hdc = garde;
   DeleteDC(fond);

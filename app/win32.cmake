@@ -13,6 +13,7 @@ set(kybedessin_srcs
   ${CMAKE_CURRENT_LIST_DIR}/kydessin_fond_win32.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kydessin_avant_win32.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kydessin_traits_win32.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/kydessin_reprise_win32.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kyregles_win32.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kypeinture_win32.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kydevices_win32.cpp)

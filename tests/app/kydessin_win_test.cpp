@@ -4,6 +4,8 @@
 // the scroll arrows and the highlighted hexagons.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "dessintest.h"
 #include "jeutest.h"
 #include "kycouleurs.h"
@@ -272,6 +274,77 @@ TEST_F(Dessin, HeldLinesGiveTheDrawnPicture) {
   griscontour = gris;
   killgrillefond();
   EXPECT_FALSE(traitstenus());
+}
+
+// After a click's changes, a paint that draws only the changed cells and
+// highlighted hexagons gives the picture a whole drawing gives, at the
+// smallest and the largest cell size; a change of anything else draws the
+// whole layer.
+TEST_F(Dessin, PartialPaintsGiveTheWholeDrawing) {
+  struct etape {
+    const char *nom;
+    std::function<void()> change;
+    bool partiel;
+  };
+  const etape etapes[] = {
+      {"nothing", [] {}, true},
+      {"digit", [this] { p.setcaseval(vide, 2); }, true},
+      {"other digit", [this] { p.setcaseval(vide, 5); }, true},
+      {"digit cleared", [this] { p.setcaseval(vide, 0); }, true},
+      {"marks",
+       [this] {
+         p.swapossuser(vide, 2);
+         p.swapossuser(vide, 6);
+       },
+       true},
+      {"player's digit and marks",
+       [this] {
+         p.setcaseval(joueur, 0);
+         p.swapossuser(marquee, 1);
+       },
+       true},
+      {"hexagons",
+       [this] {
+         hexantepen = hexavantder;
+         hexavantder = hexadernier;
+         hexadernier = static_cast<short>(p.nbhexas);
+       },
+       true},
+      {"hexagons again",
+       [] {
+         hexantepen = hexavantder;
+         hexavantder = hexadernier;
+         hexadernier = 1;
+       },
+       true},
+      {"digit colour", [] { grischiffrejoue = 0x00FF00; }, false},
+      {"constraints", [] { contraffi = 1; }, false},
+  };
+  const int couleur = grischiffrejoue;
+  for (short t : {40, 70}) {
+    taillechoisie = t;
+    settailleprin(t);
+    p.setmodaffi(6);
+    killfenetrefond();
+    grischiffrejoue = couleur;
+    contraffi = 0;
+    hexadernier = 2, hexavantder = 3, hexantepen = 4;
+    wintest::memdc ecran(largeur, hauteur), entier(largeur, hauteur);
+    peintgrille(fen, ecran);
+    for (const etape &e : etapes) {
+      e.change();
+      bool partiel = false, toujours = true;
+      peintgrille(fen, ecran, true, &partiel);
+      EXPECT_EQ(partiel, e.partiel) << t << " " << e.nom;
+      avantoublie();
+      peintgrille(fen, entier, true, &toujours);
+      EXPECT_FALSE(toujours);
+      size_t differents = 0;
+      for (int i = 0; i < largeur * hauteur; ++i) differents += ecran.bits[i] != entier.bits[i];
+      EXPECT_EQ(differents, 0u) << t << " " << e.nom;
+    }
+  }
+  grischiffrejoue = couleur;
 }
 
 TEST_F(Dessin, PaintHooksAndRedrawRequest) {
