@@ -67,7 +67,7 @@ extern const RECT *avantzone;
 // box would cover more than half the layer.
 bool avantpartiel(clagripage *page, cladevout *device, RECT *zone);
 void avantnote(clagripage *page, cladevout *device);  // after a paint of the layer
-void avantoublie();  // the next paint draws the whole layer
+void avantoublie();                                   // the next paint draws the whole layer
 // Boxes, in the device's pixels, holding all a cell's drawing and all a
 // highlighted hexagon's (empty for none).
 RECT boitecase(const clagripage *page, const cladevout *device, short n);

@@ -213,8 +213,10 @@ RECT boitehexagone(short point) {
   if (!nom) return r;
   short px = 0, py = 0;
   page->giveposipoint(nom, &px, &py);
-  int x = pdevactu->origloca.x + px + pdevactu->ammxtopix(static_cast<float>(static_cast<int>(zero->posgri.x)));
-  int y = pdevactu->origloca.y - (py + pdevactu->ammytopix(static_cast<float>(static_cast<int>(zero->posgri.y))));
+  int x = pdevactu->origloca.x + px +
+          pdevactu->ammxtopix(static_cast<float>(static_cast<int>(zero->posgri.x)));
+  int y = pdevactu->origloca.y -
+          (py + pdevactu->ammytopix(static_cast<float>(static_cast<int>(zero->posgri.y))));
   // The hexagon's corners lie at its size from the centre, the circle of
   // the round display within it; the pen adds its width on each side.
   int d = page->taillepix + pdevactu->ammxtopix(largeurtrait(zero)) + 2;

@@ -76,10 +76,18 @@ uint64_t melange(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 uint64_t clefdestraits(clagripage *page, cladevout *device, short solution, short width,
                        int colour) {
   uint64_t h = 14695981039346656037ull;
-  const int64_t nombres[] = {page->nbcases,    page->casepix,       page->taillepix,
-                             page->anglepage,  page->traitmm,       device->origloca.x,
-                             device->origloca.y, device->ammxtopix(0.3f), solution,
-                             width,            couleurtraits(colour), fenfondwid,
+  const int64_t nombres[] = {page->nbcases,
+                             page->casepix,
+                             page->taillepix,
+                             page->anglepage,
+                             page->traitmm,
+                             device->origloca.x,
+                             device->origloca.y,
+                             device->ammxtopix(0.3f),
+                             solution,
+                             width,
+                             couleurtraits(colour),
+                             fenfondwid,
                              fenfondhgt};
   for (int64_t v : nombres) h = melange(h, static_cast<uint64_t>(v));
   lichaky *listes[] = {&page->lisegintern, &page->lisegtour};

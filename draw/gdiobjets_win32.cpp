@@ -124,10 +124,9 @@ void clapolice::create(short height, short width, short escapement, short italic
                        const char *face) {
   parametres p = {height, width, escapement, italic, weight, {}};
   if (face) strncpy(p.face, face, sizeof p.face - 1);
-  bool meme = faiteconnue && owned && hfont && p.height == faite.height &&
-              p.width == faite.width && p.escapement == faite.escapement &&
-              p.italic == faite.italic && p.weight == faite.weight &&
-              strcmp(p.face, faite.face) == 0;
+  bool meme = faiteconnue && owned && hfont && p.height == faite.height && p.width == faite.width &&
+              p.escapement == faite.escapement && p.italic == faite.italic &&
+              p.weight == faite.weight && strcmp(p.face, faite.face) == 0;
   dx = dy = 0;
   if (meme) {
     enduse();

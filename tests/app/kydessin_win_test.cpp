@@ -250,7 +250,8 @@ TEST_F(Dessin, HeldLinesGiveTheDrawnPicture) {
       {"first", [] {}},
       {"again", [] {}},
       {"black lines", [] { griscontour = 0; }},
-      {"cell size", [] {
+      {"cell size",
+       [] {
          taillechoisie = 60;
          settailleprin(60);
          grilleram[0].setmodaffi(6);
