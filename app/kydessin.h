@@ -45,6 +45,11 @@ HBITMAP sectioncouche(HDC hdc, int w, int h, uint32_t **bits);
 void killgrillefond();   // also the foreground layer
 void killfenetrefond();  // also the two other layers
 
+// Keys of what a held drawing was made from: values mixed one after the
+// other (FNV-1a over 64-bit values) from clefdepart.
+constexpr uint64_t clefdepart = 14695981039346656037ull;
+inline uint64_t melangeclef(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
+
 // ---- The grid's lines held for the foreground layer
 // Set while the game's grid is drawn on its foreground layer: its lines are
 // then drawn once and laid over from that copy at later paints, for as long

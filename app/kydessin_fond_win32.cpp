@@ -188,23 +188,9 @@ void creagrilletout(HWND window, HDC hdc) {
 }
 
 HBITMAP sectioncouche(HDC hdc, int w, int h, uint32_t **bits) {
-  *bits = nullptr;
-  if (w <= 0 || h <= 0) return 0;
-  BITMAPINFO bi;
-  ZeroMemory(&bi, sizeof bi);
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
   void *pixels = nullptr;
-  HBITMAP b = CreateDIBSection(hdc, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  if (b && !pixels) {
-    DeleteObject(b);
-    b = 0;
-  }
-  if (b) *bits = static_cast<uint32_t *>(pixels);
+  HBITMAP b = sectiondib(hdc, w, h, 32, true, &pixels);
+  *bits = static_cast<uint32_t *>(pixels);
   return b;
 }
 

@@ -30,8 +30,6 @@ struct etatavant {
 };
 etatavant dernier;
 
-uint64_t melange(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
-
 uint32_t bits(float f) {
   uint32_t b = 0;
   std::memcpy(&b, &f, sizeof b);
@@ -39,7 +37,7 @@ uint32_t bits(float f) {
 }
 
 uint64_t clefavant(const clagripage *p, const cladevout *d) {
-  uint64_t h = 14695981039346656037ull;
+  uint64_t h = clefdepart;
   const int64_t nombres[] = {reinterpret_cast<intptr_t>(p),
                              p->nbcases,
                              p->nbhexas,
@@ -90,10 +88,10 @@ uint64_t clefavant(const clagripage *p, const cladevout *d) {
                              flechokhaut,
                              flechokbas,
                              reinterpret_cast<intptr_t>(ptgriactu)};
-  for (int64_t v : nombres) h = melange(h, static_cast<uint64_t>(v));
+  for (int64_t v : nombres) h = melangeclef(h, static_cast<uint64_t>(v));
   const hvpoint *fleches[] = {grifledroite, griflegauche, griflehaut, griflebas};
   for (const hvpoint *f : fleches)
-    for (int i = 0; i < 4; ++i) h = melange(melange(h, f[i].x), f[i].y);
+    for (int i = 0; i < 4; ++i) h = melangeclef(melangeclef(h, f[i].x), f[i].y);
   return h;
 }
 

@@ -69,13 +69,11 @@ POINT plume = {0, 0};            // where the drawing leaves the current positio
 uint64_t clef = 0;               // what the lines were drawn from
 bool tenus = false;
 
-uint64_t melange(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
-
 // Everything the lines' pixels follow from: the segments, the page's
 // geometry, the device's origin and scale, the pen and the colour.
 uint64_t clefdestraits(clagripage *page, cladevout *device, short solution, short width,
                        int colour) {
-  uint64_t h = 14695981039346656037ull;
+  uint64_t h = clefdepart;
   const int64_t nombres[] = {page->nbcases,
                              page->casepix,
                              page->taillepix,
@@ -89,12 +87,13 @@ uint64_t clefdestraits(clagripage *page, cladevout *device, short solution, shor
                              couleurtraits(colour),
                              fenfondwid,
                              fenfondhgt};
-  for (int64_t v : nombres) h = melange(h, static_cast<uint64_t>(v));
+  for (int64_t v : nombres) h = melangeclef(h, static_cast<uint64_t>(v));
   lichaky *listes[] = {&page->lisegintern, &page->lisegtour};
   for (lichaky *l : listes)
     for (short n = 1; n <= l->effectif(); ++n) {
-      for (const char *t = l->adr(n); t && *t; ++t) h = melange(h, static_cast<unsigned char>(*t));
-      h = melange(h, 0x100);
+      for (const char *t = l->adr(n); t && *t; ++t)
+        h = melangeclef(h, static_cast<unsigned char>(*t));
+      h = melangeclef(h, 0x100);
     }
   return h;
 }

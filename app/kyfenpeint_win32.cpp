@@ -227,7 +227,8 @@ void surprecharge(HWND window) {
   if (!anymode(5, 0)) return;
   HDC dc = GetDC(window);
   short suivante = static_cast<short>(reglepage + 1);
-  prechargeregle(dc, suivante);
-  composeregle(dc, suivante);
+  // Drawing the page ahead loads its picture; without room for the page the
+  // picture alone is loaded.
+  if (!composeregle(dc, suivante)) prechargeregle(dc, suivante);
   ReleaseDC(window, dc);
 }

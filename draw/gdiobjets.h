@@ -123,6 +123,11 @@ extern clabitmap bmsymbo;
 // Length of a text for the GDI text calls, which take an int.
 int gditextlen(const char *text);
 
+// A w x h DIB section of bits per pixel (no palette), its top row first
+// when topdown; *pixels, when asked for, gets its pixels. 0 (and no pixels)
+// when none can be made.
+HBITMAP sectiondib(HDC dc, int w, int h, WORD bits, bool topdown, void **pixels);
+
 // Width and height of a bitmap; 0 x 0 when it cannot be read.
 void tailleimage(HBITMAP bitmap, short &w, short &h);
 // Copies a bitmap onto a device context through a memory device context:

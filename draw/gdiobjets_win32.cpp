@@ -217,6 +217,27 @@ void clabitmap::clear() {
   sizeknown = false;
 }
 
+HBITMAP sectiondib(HDC dc, int w, int h, WORD bits, bool topdown, void **pixels) {
+  if (pixels) *pixels = nullptr;
+  if (w <= 0 || h <= 0) return 0;
+  BITMAPINFO bi;
+  memset(&bi, 0, sizeof bi);
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = w;
+  bi.bmiHeader.biHeight = topdown ? -h : h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = bits;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void *p = nullptr;
+  HBITMAP b = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
+  if (b && !p) {
+    DeleteObject(b);
+    return 0;
+  }
+  if (pixels) *pixels = p;
+  return b;
+}
+
 void tailleimage(HBITMAP bitmap, short &w, short &h) {
   BITMAP bm;
   memset(&bm, 0, sizeof bm);

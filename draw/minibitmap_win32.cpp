@@ -73,23 +73,11 @@ bool claminibitmap::bitblt(HDC dc, int x, int y, int w, int h, int sx, int sy) {
 
 namespace {
 
-HBITMAP sectiondib(HDC dc, int w, int h, WORD bits) {
-  BITMAPINFO bi = {};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = bits;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void *pixels = nullptr;
-  return CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0);
-}
-
 // The picture stretched to w x h with the stretch mode of dc, at 32 bits a
 // pixel, the display's depth: where stretching merges pixels, it merges
 // their colours as a paint onto the display would.
 HBITMAP etire(HDC dc, HBITMAP source, int sw, int sh, int w, int h) {
-  HBITMAP b = sectiondib(dc, w, h, 32);
+  HBITMAP b = sectiondib(dc, w, h, 32, false, nullptr);
   if (!b) return 0;
   HDC mem = CreateCompatibleDC(dc);
   HGDIOBJ vieux = SelectObject(mem, b);
@@ -112,7 +100,7 @@ bool claminibitmap::reduit(HDC dc, int w, int h) {
   if (!pleine) return false;
   // Kept at 24 bits a pixel: the same colours in three quarters of the
   // memory.
-  HBITMAP petite = sectiondib(dc, w, h, 24);
+  HBITMAP petite = sectiondib(dc, w, h, 24, false, nullptr);
   bool ok = petite != 0;
   if (ok) {
     HDC mem = CreateCompatibleDC(dc);
