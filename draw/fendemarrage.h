@@ -28,6 +28,12 @@ class clafendemarrage {
   bool created;
   bool shown;
   bool hasmain;
+  // Where the last placing left the window hidden (cachee false when it
+  // left it shown, or none was made): the paints hide it and centre it on
+  // the main window at every redraw, and place it again only when that
+  // moves it.
+  bool cachee;
+  short cachex, cachey, cachew, cacheh;
 
   clafendemarrage();
   ~clafendemarrage();
@@ -46,6 +52,8 @@ class clafendemarrage {
   void fixaucentrecran();
   void fixaucentremain();
   void fixaucentremain(HWND main);
+  // posx and posy centred on the main window, the window left where it is.
+  void centresurmain();
   void simplaffidem(bool show);
   void fixafficentremain(bool show);
   void fixafficentrecran(bool show);

@@ -18,7 +18,8 @@ void clafendemarrage::clear() {
   width = height = 100;
   colour = clair(bleu);
   classname.set("DEMFEN");
-  created = shown = hasmain = false;
+  created = shown = hasmain = cachee = false;
+  cachex = cachey = cachew = cacheh = 0;
 }
 
 void clafendemarrage::scratch() {
@@ -79,10 +80,14 @@ void clafendemarrage::fixaucentremain() {
     fixaucentrecran();
     return;
   }
+  centresurmain();
+  repositionner();
+}
+
+void clafendemarrage::centresurmain() {
   RECT r = {0, 0, 0, 0};
   GetWindowRect(hwndmain, &r);
   fendemcentremain(width, height, r, posx, posy);
-  repositionner();
 }
 
 void clafendemarrage::fixaucentremain(HWND main) {
@@ -97,6 +102,7 @@ void clafendemarrage::simplaffidem(bool show) {
     // with it once hidden, instead of going to the game window.
     ShowWindow(hwnddem, SW_SHOWNOACTIVATE);
     shown = true;
+    cachee = false;
     UpdateWindow(hwnddem);
   } else if (!show && shown) {
     ShowWindow(hwnddem, SW_HIDE);
@@ -110,7 +116,18 @@ void clafendemarrage::fixafficentremain(bool show) {
     simplaffidem(true);
   } else {
     simplaffidem(false);
-    fixaucentremain();
+    if (!hasmain) {
+      fixaucentremain();
+      return;
+    }
+    // Under Wine every placing is a round trip to the window server, half a
+    // millisecond at each click. A hidden window shows nothing, and every
+    // showing places it first: one left where it is loses nothing.
+    centresurmain();
+    if (created && cachee && posx == cachex && posy == cachey && width == cachew &&
+        height == cacheh)
+      return;
+    repositionner();
   }
 }
 
@@ -128,6 +145,11 @@ void clafendemarrage::repositionner() {
   if (!created) return;
   SetWindowPos(hwnddem, 0, posx, posy, width, height,
                SWP_NOACTIVATE | (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  cachee = !shown;
+  cachex = posx;
+  cachey = posy;
+  cachew = width;
+  cacheh = height;
 }
 
 void clafendemarrage::fermer() {

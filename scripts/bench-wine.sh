@@ -18,7 +18,8 @@
 #           with the game's own window shape (written by kyboite forme)
 #   page1   the first "?" -> page 1's number drawn; pageN a later page turn
 #           -> that page's number; the limit: the minimal program repainting
-#           an 800 x 600 window
+#           an 800 x 600 window, on a click on its client area and on a click
+#           on a push button where the game has its ">"
 #   memory  peak resident memory (VmHWM) before the rule pages and after all
 #           nine
 set -u -o pipefail
@@ -287,9 +288,25 @@ minimal() { # one measured run of the minimal program: start, click, page size
     clicsimple 770 30 0.3
   done
   fermemin 10 10
+  # The page turn's limit with the game's own way to turn a page: a click on
+  # a push button at the place of its ">", which repaints the 800 x 600
+  # window; the button's own pressed and released paints and its command are
+  # what Wine costs beyond the bare repaint.
+  (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + 20)),$((dy + 20)),00FFFF" \
+    wine "$fenmin" 800 600 bouton) > /dev/null
+  pid=$(cat "$travail/pid")
+  sleep 1
+  for ((k = 0; k < 8; k++)); do
+    t=$(mesure 745 545 min.pagebouton 0 50 770 30)
+    [ -z "$calibrer" ] && note min.pagebouton "$t"
+    clicsimple 745 545 0.3
+  done
+  fermemin 10 10
   # The same click on a window of the game's own shape (its grid 5 at the
-  # largest cell size), at the game's measured cell: what the window shape
-  # alone costs under Wine.
+  # largest cell size), at the game's measured cell, painted through
+  # BeginPaint: what the shape costs a program that has the window's visible
+  # region made again at each paint (the game paints through the window's
+  # common context, which keeps it).
   local fx fy
   read -r fx fy _ < "$travail/${jeux[0]%%=*}.case"
   (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + fx)),$((dy + fy)),00FFFF" \
@@ -332,6 +349,7 @@ ligne "minimal: start" min.start
 ligne "minimal: click 1266x1011" min.click
 ligne "minimal: click 800x600" min.page
 ligne "minimal: click, shaped" min.clickforme
+ligne "minimal: button 800x600" min.pagebouton
 for j in "${jeux[@]}"; do
   l=${j%%=*}
   ligne "$l: start" "$l.start"
@@ -342,14 +360,14 @@ for j in "${jeux[@]}"; do
   ligne "$l: MiB after 9 pages" "$l.mem9"
 done
 echo
-printf "%-12s %12s %12s %12s %12s %12s %12s\n" game start/min click/min click/shaped "page/min" "?" \
-  "MiB 9 pages"
+printf "%-12s %12s %12s %12s %12s %12s %12s %12s\n" game start/min click/min click/shaped "page/min" \
+  "page/button" "?" "MiB 9 pages"
 premier=${jeux[0]%%=*}
 for j in "${jeux[@]}"; do
   l=${j%%=*}
-  printf "%-12s %12s %12s %12s %12s %12s %12s\n" "$l" "$(rapport "$l.start" min.start)" \
+  printf "%-12s %12s %12s %12s %12s %12s %12s %12s\n" "$l" "$(rapport "$l.start" min.start)" \
     "$(rapport "$l.click" min.click)" "$(rapport "$l.click" min.clickforme)" \
-    "$(rapport "$l.pageN" min.page)" \
+    "$(rapport "$l.pageN" min.page)" "$(rapport "$l.pageN" min.pagebouton)" \
     "$(mediane "$l.page1") ($(rapport "$l.page1" "$premier.page1"))" "$(mediane "$l.mem9")"
 done
 echo "targets: start <= 1.5x, click <= 1.3x, page turn <= 1.3x, first ? <= 0.25x of today's code, <= 70 MiB"

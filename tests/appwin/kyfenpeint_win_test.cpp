@@ -1,6 +1,7 @@
 // The paint of the game window as the game runs it: the shape it sets.
 #include <gtest/gtest.h>
 
+#include "kyboutons.h"
 #include "kycatalogue.h"
 #include "kydessin.h"
 #include "kydevices.h"
@@ -8,7 +9,9 @@
 #include "kyfenetre_win32.h"
 #include "kyjeu.h"
 #include "kypage.h"
+#include "kypeinture.h"
 #include "kyreglages.h"
+#include "kyregles.h"
 #include "wintest.h"
 
 namespace {
@@ -112,6 +115,35 @@ TEST(Peinture, WholeOrPartPaintedAndTheButtonsLeftTheirOwnPaint) {
     UpdateWindow(b);
   }
   rendjeu(w);
+}
+
+// A command's redraw paints the column's buttons again with the window, but
+// a page turn's: the page alone is drawn, its buttons draw themselves (the
+// pressed one on release and when the focus comes back, "<" and ">" when
+// shown). Painting them again only delayed the page on the screen.
+TEST(Peinture, PageTurnLeavesTheButtonsToTheirOwnPaint) {
+  if (!wintest::hasdisplay()) GTEST_SKIP() << "no display";
+  HWND w = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 100, 0, 0, 0, 0);
+  ASSERT_TRUE(w);
+  short page = reglepage, fin = reglepafin;
+  reglepage = 2;
+  reglepafin = 9;
+  struct cas {
+    short id;
+    short page;
+    char boutons;
+  } cas[] = {
+      {idregsui, 3, 0}, {idregprec, 2, 0}, {idregprec, 1, 0}, {idregprec, 1, 0}, {999, 1, 1}};
+  for (const auto &c : cas) {
+    repeintboutons = 0;
+    surcommande(w, static_cast<WPARAM>(c.id));
+    EXPECT_EQ(reglepage, c.page) << c.id;
+    EXPECT_EQ(repeintboutons, c.boutons) << c.id;
+  }
+  repeintboutons = 0;
+  reglepage = page;
+  reglepafin = fin;
+  DestroyWindow(w);
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 // area is W x H, painted from a memory picture. fenmin W H forme F gives it
 // the shape whose region data (RGNDATA, window coordinates) the file F
 // holds: the game's own, written by kyboite forme F (grid 5 at its largest
-// cell size: 2,029 rectangles).
+// cell size: 2,029 rectangles). fenmin W H bouton gives it a push button
+// where the game's rule pages have their ">" (client 730, 530, 30 x 30): a
+// click on the button draws a square at client (770, 30), where the game
+// shows the page's number, and repaints the whole window from the picture,
+// as a page turn does.
 //   left click    draws a square into the picture at the point and repaints
 //                 the whole window from the picture
 //   right click   makes the client area 800 x 600 (the size of a rule page)
@@ -21,6 +25,7 @@ namespace {
 HDC memoire = nullptr;
 HBITMAP image = nullptr;
 int largeur = 0, hauteur = 0, clics = 0;
+const int idbouton = 100;
 
 // A new memory picture of the client size: cyan with a grid of dark lines,
 // so that copying it moves real pixels.
@@ -87,6 +92,9 @@ LRESULT CALLBACK procedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN:
       marque(w, lp);
       return 0;
+    case WM_COMMAND:
+      if (LOWORD(wp) == idbouton && HIWORD(wp) == BN_CLICKED) marque(w, MAKELPARAM(770, 30));
+      return 0;
     case WM_RBUTTONDOWN:
       taille(w, 800, 600);
       return 0;
@@ -116,12 +124,19 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ligne, int show) {
   wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
   wc.lpszClassName = "FENMIN";
   RegisterClassA(&wc);
-  HWND w = CreateWindowExA(0, "FENMIN", "fenmin", WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0,
-                           100, 100, nullptr, nullptr, instance, nullptr);
+  const bool bouton = std::strstr(fin, "bouton") != nullptr;
+  // With a button the window clips its children, as the game leaves its
+  // buttons out of its paints.
+  DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | (bouton ? WS_CLIPCHILDREN : 0);
+  HWND w = CreateWindowExA(0, "FENMIN", "fenmin", style, 0, 0, 100, 100, nullptr, nullptr, instance,
+                           nullptr);
   taille(w, l > 0 ? l : 800, h > 0 ? h : 600);
   // A shape that cannot be read ends the program: the benchmark must not
   // measure another shape than the one it asked for.
   if (forme && !formelue(w, fichier)) return 2;
+  if (bouton)
+    CreateWindowExA(0, "button", ">", WS_CHILD | WS_VISIBLE | WS_BORDER, 730, 530, 30, 30, w,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(idbouton)), instance, nullptr);
   ShowWindow(w, show);
   UpdateWindow(w);
   MSG msg;

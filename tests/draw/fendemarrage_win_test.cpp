@@ -106,6 +106,35 @@ TEST(FenDemarrage, AppearsCentredWithItsColourAndTextsAndDisappears) {
   fenetredem.fixafficentrecran(false);
   EXPECT_FALSE(IsWindowVisible(w));
 
+  // Hidden at each paint and centred on the main window: it follows the main
+  // window when that moves, and comes back to its centre after being placed
+  // elsewhere.
+  HWND main = CreateWindowExA(0, "STATIC", "", WS_POPUP, 100, 100, 800, 600, 0, 0, 0, 0);
+  ASSERT_TRUE(main);
+  fenetredem.sethwndprin(main);
+  fenetredem.fixafficentremain(false);
+  EXPECT_EQ(rectof(w).left, 300);
+  EXPECT_EQ(rectof(w).top, 305);
+  fenetredem.fixafficentremain(false);
+  EXPECT_EQ(rectof(w).left, 300);
+  SetWindowPos(main, nullptr, 200, 150, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+  fenetredem.fixafficentremain(false);
+  EXPECT_EQ(rectof(w).left, 400);
+  EXPECT_EQ(rectof(w).top, 355);
+  fenetredem.fixesurecran(10, 20);
+  fenetredem.fixafficentremain(false);
+  EXPECT_EQ(rectof(w).left, 400);
+  EXPECT_EQ(rectof(w).top, 355);
+  // Shown and hidden again where it was: the next paint places it as well.
+  fenetredem.simplaffidem(true);
+  fenetredem.simplaffidem(false);
+  SetWindowPos(w, nullptr, 0, 0, 400, 150, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  fenetredem.fixafficentremain(false);
+  EXPECT_EQ(rectof(w).left, 400);
+  EXPECT_FALSE(IsWindowVisible(w));
+  DestroyWindow(main);
+  fenetredem.hasmain = false;
+
   fenetredem.fermer();
   wintest::pump(100);
   EXPECT_FALSE(IsWindow(w));
