@@ -164,6 +164,12 @@ calibre() {
   echo "$((dx + 33)),$((dy + 130)),$c1;$((dx + 50)),$((dy + 470)),$c2" > "$travail/$label.points"
   echo "$label: first paint shows $(cat "$travail/$label.points")" >&2
   petit="$cw $ch"
+  # The shape of the window at start (the first game's), which the minimal
+  # program takes for its shaped start.
+  if [ ! -s "$travail/forme1.rgn" ]; then
+    aide forme "Z:$travail/forme1.rgn" > /dev/null
+    echo "$label: shape at start of $(($(stat -c %s "$travail/forme1.rgn") / 16 - 2)) rectangles" >&2
+  fi
   fermejeu
   dossier "$exe"
   printf 'ver=3.6\ngri=5\ntca=1000\ntop=0\nleft=0\n' > "$travail/d/KYBE-demo-111.TXT"
@@ -276,6 +282,15 @@ minimal() { # one measured run of the minimal program: start, click, page size
   xdotool mousemove $((cx + 10)) $((cy + 10)) click 3 click 2
   "$sonde" partie fenmin
   for ((k = 0; k < 100; k++)); do kill -0 "$pid" 2> /dev/null || break; sleep 0.05; done
+  # The same start with the game's shape at start: what setting the shape
+  # costs Wine. Watched where the game's own start is watched (the column's
+  # panel and its Exit button), which the shape holds.
+  (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + 33)),$((dy + 130)),00FFFF;$((dx + 50)),$((dy + 470)),00FFFF" \
+    wine "$fenmin" $petit forme "Z:$travail/forme1.rgn") > "$travail/t"
+  [ -z "$calibrer" ] && note min.startforme "$(cat "$travail/t")"
+  pid=$(cat "$travail/pid")
+  sleep 0.5
+  fermemin 33 130
   (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + 20)),$((dy + 20)),00FFFF" wine "$fenmin" 1266 1011) > /dev/null
   pid=$(cat "$travail/pid")
   sleep 1
@@ -296,12 +311,16 @@ minimal() { # one measured run of the minimal program: start, click, page size
     wine "$fenmin" 800 600 bouton) > /dev/null
   pid=$(cat "$travail/pid")
   sleep 1
+  # The button is small: its place is taken from the window itself.
+  local gx=$cx gy=$cy
+  read -r cx cy _ < <(aide client FENMIN)
   for ((k = 0; k < 8; k++)); do
     t=$(mesure 745 545 min.pagebouton 0 50 770 30)
     [ -z "$calibrer" ] && note min.pagebouton "$t"
     clicsimple 745 545 0.3
   done
   fermemin 10 10
+  cx=$gx cy=$gy
   # The same click on a window of the game's own shape (its grid 5 at the
   # largest cell size), at the game's measured cell, painted through
   # BeginPaint: what the shape costs a program that has the window's visible
@@ -346,6 +365,7 @@ echo
 echo "$tours rounds, display $DISPLAY; ms unless MiB"
 printf "%-26s %10s %10s %10s\n" "" min median max
 ligne "minimal: start" min.start
+ligne "minimal: start, shaped" min.startforme
 ligne "minimal: click 1266x1011" min.click
 ligne "minimal: click 800x600" min.page
 ligne "minimal: click, shaped" min.clickforme
@@ -360,13 +380,13 @@ for j in "${jeux[@]}"; do
   ligne "$l: MiB after 9 pages" "$l.mem9"
 done
 echo
-printf "%-12s %12s %12s %12s %12s %12s %12s %12s\n" game start/min click/min click/shaped "page/min" \
-  "page/button" "?" "MiB 9 pages"
+printf "%-12s %12s %12s %12s %12s %12s %12s %12s %12s\n" game start/min start/shaped click/min \
+  click/shaped "page/min" "page/button" "?" "MiB 9 pages"
 premier=${jeux[0]%%=*}
 for j in "${jeux[@]}"; do
   l=${j%%=*}
-  printf "%-12s %12s %12s %12s %12s %12s %12s %12s\n" "$l" "$(rapport "$l.start" min.start)" \
-    "$(rapport "$l.click" min.click)" "$(rapport "$l.click" min.clickforme)" \
+  printf "%-12s %12s %12s %12s %12s %12s %12s %12s %12s\n" "$l" "$(rapport "$l.start" min.start)" \
+    "$(rapport "$l.start" min.startforme)" "$(rapport "$l.click" min.click)" "$(rapport "$l.click" min.clickforme)" \
     "$(rapport "$l.pageN" min.page)" "$(rapport "$l.pageN" min.pagebouton)" \
     "$(mediane "$l.page1") ($(rapport "$l.page1" "$premier.page1"))" "$(mediane "$l.mem9")"
 done

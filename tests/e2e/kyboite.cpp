@@ -5,7 +5,8 @@
 //   kyboite aucune       exit code 0 when no message box is open
 //   kyboite actif ID     prints 1 when the control ID is enabled, else 0
 //   kyboite visible ID   prints 1 when the control ID is visible, else 0
-//   kyboite client       prints the screen position and size of the client area
+//   kyboite client [C]   prints the screen position and size of the client area
+//                        (of the game window, or of the window of class C)
 //   kyboite demarrage    exit code 0 when the start-up window is hidden
 //   kyboite processus N  exit code 0 when a process of file name N runs
 //   kyboite legende ID   as reponse, after a line with the box's caption and a
@@ -296,8 +297,8 @@ int touche(const char *vks, int ms) {
   return SendInput(n, haut.data(), sizeof(INPUT)) == n ? 0 : 1;
 }
 
-int client() {
-  HWND w = jeu();
+int client(const char *classe) {
+  HWND w = classe ? FindWindowA(classe, nullptr) : jeu();
   if (!w) return 1;
   POINT p = {0, 0};
   ClientToScreen(w, &p);
@@ -436,7 +437,8 @@ int main(int argc, char **argv) {
   if (argc >= 2 && std::strcmp(argv[1], "aucune") == 0) return boite(0) ? 1 : 0;
   if (argc >= 3 && std::strcmp(argv[1], "actif") == 0) return controle(std::atoi(argv[2]), false);
   if (argc >= 3 && std::strcmp(argv[1], "visible") == 0) return controle(std::atoi(argv[2]), true);
-  if (argc >= 2 && std::strcmp(argv[1], "client") == 0) return client();
+  if (argc >= 2 && std::strcmp(argv[1], "client") == 0)
+    return client(argc >= 3 ? argv[2] : nullptr);
   if (argc >= 3 && std::strcmp(argv[1], "processus") == 0) return processus(argv[2]);
   if (argc >= 2 && std::strcmp(argv[1], "repeint") == 0) return repeint();
   if (argc >= 2 && std::strcmp(argv[1], "boites") == 0) return boites();
