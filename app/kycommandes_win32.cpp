@@ -72,13 +72,6 @@ void pageregle(short pas) {
   if (p > reglepafin) p = reglepafin;
   reglepage = p;
   reaffigri();
-  // A page turn changes the buttons only through their own calls: the
-  // pressed button draws itself on release and again when the focus goes
-  // back to the window, "<" and ">" draw themselves when shown, and one
-  // hidden leaves its place to the window's own paint. The page's redraw
-  // leaves them out; painting them again would only delay the page on the
-  // screen (Wine shows the window once every paint is done).
-  repeintboutons = 0;
 }
 
 // The information chain: OK goes on, Cancel ends it; the last box is a notice.

@@ -117,11 +117,10 @@ TEST(Peinture, WholeOrPartPaintedAndTheButtonsLeftTheirOwnPaint) {
   rendjeu(w);
 }
 
-// A command's redraw paints the column's buttons again with the window, but
-// a page turn's: the page alone is drawn, its buttons draw themselves (the
-// pressed one on release and when the focus comes back, "<" and ">" when
-// shown). Painting them again only delayed the page on the screen.
-TEST(Peinture, PageTurnLeavesTheButtonsToTheirOwnPaint) {
+// Every command's redraw paints the column's buttons again with the window,
+// a page turn's too: left to their own paint, "<" and ">" showed without
+// their frames on the pages that followed, which the page's paint covers.
+TEST(Peinture, EveryCommandPaintsTheButtonsAgain) {
   if (!wintest::hasdisplay()) GTEST_SKIP() << "no display";
   HWND w = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 100, 0, 0, 0, 0);
   ASSERT_TRUE(w);
@@ -133,7 +132,7 @@ TEST(Peinture, PageTurnLeavesTheButtonsToTheirOwnPaint) {
     short page;
     char boutons;
   } cas[] = {
-      {idregsui, 3, 0}, {idregprec, 2, 0}, {idregprec, 1, 0}, {idregprec, 1, 0}, {999, 1, 1}};
+      {idregsui, 3, 1}, {idregprec, 2, 1}, {idregprec, 1, 1}, {idregprec, 1, 1}, {999, 1, 1}};
   for (const auto &c : cas) {
     repeintboutons = 0;
     surcommande(w, static_cast<WPARAM>(c.id));
