@@ -37,6 +37,7 @@ done
 shift $((OPTIND - 1))
 
 bench=$racine/build/bench
+mkdir -p "$racine/build"
 cmake -S . -B "$bench" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$racine/cmake/mingw-w64-x86_64.cmake" > "$bench.configure.log" 2>&1 ||
   { cat "$bench.configure.log"; exit 1; }
