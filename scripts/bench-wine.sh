@@ -11,7 +11,10 @@
 # fresh folder and is closed through its own Exit question.
 # Figures, all seen from the X side (tests/bench/sonde_x.c):
 #   start   launch -> the window shows its first complete paint (the game:
-#           the column's panel and its Exit button)
+#           the column's panel and its Exit button); the limit: the minimal
+#           program plain, with the game's shape at start, and with that
+#           shape and the windows the game makes at start (its start-up
+#           window and its column's 22 controls)
 #   click   a click on a cell of grid 5 at the largest cell size -> the cell's
 #           final pixels on screen; the limit: the minimal program repainting
 #           a window of the same client size from a memory picture, plain and
@@ -292,6 +295,15 @@ minimal() { # one measured run of the minimal program: start, click, page size
   pid=$(cat "$travail/pid")
   sleep 0.5
   fermemin 33 130
+  # With the shape, the windows the game makes at its start as well: its
+  # start-up window and the 22 controls of its column. Watched where the
+  # game's start is, its Exit button's face included.
+  (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$(cat "$travail/${jeux[0]%%=*}.points")" \
+    wine "$fenmin" $petit colonne forme "Z:$travail/forme1.rgn") > "$travail/t"
+  [ -z "$calibrer" ] && note min.startcolonne "$(cat "$travail/t")"
+  pid=$(cat "$travail/pid")
+  sleep 0.5
+  fermemin 33 130
   (cd "$travail/d" && "$sonde" lance "$travail/pid" fenmin "$((dx + 20)),$((dy + 20)),00FFFF" wine "$fenmin" 1266 1011) > /dev/null
   pid=$(cat "$travail/pid")
   sleep 1
@@ -367,6 +379,7 @@ echo "$tours rounds, display $DISPLAY; ms unless MiB"
 printf "%-26s %10s %10s %10s\n" "" min median max
 ligne "minimal: start" min.start
 ligne "minimal: start, shaped" min.startforme
+ligne "minimal: start, windows" min.startcolonne
 ligne "minimal: click 1266x1011" min.click
 ligne "minimal: click 800x600" min.page
 ligne "minimal: click, shaped" min.clickforme
@@ -381,13 +394,14 @@ for j in "${jeux[@]}"; do
   ligne "$l: MiB after 9 pages" "$l.mem9"
 done
 echo
-printf "%-12s %12s %12s %12s %12s %12s %12s %12s %12s\n" game start/min start/shaped click/min \
-  click/shaped "page/min" "page/button" "?" "MiB 9 pages"
+printf "%-12s %12s %12s %12s %12s %12s %12s %12s %12s %12s\n" game start/min start/shaped \
+  start/windows click/min click/shaped "page/min" "page/button" "?" "MiB 9 pages"
 premier=${jeux[0]%%=*}
 for j in "${jeux[@]}"; do
   l=${j%%=*}
-  printf "%-12s %12s %12s %12s %12s %12s %12s %12s %12s\n" "$l" "$(rapport "$l.start" min.start)" \
-    "$(rapport "$l.start" min.startforme)" "$(rapport "$l.click" min.click)" "$(rapport "$l.click" min.clickforme)" \
+  printf "%-12s %12s %12s %12s %12s %12s %12s %12s %12s %12s\n" "$l" "$(rapport "$l.start" min.start)" \
+    "$(rapport "$l.start" min.startforme)" "$(rapport "$l.start" min.startcolonne)" \
+    "$(rapport "$l.click" min.click)" "$(rapport "$l.click" min.clickforme)" \
     "$(rapport "$l.pageN" min.page)" "$(rapport "$l.pageN" min.pagebouton)" \
     "$(mediane "$l.page1") ($(rapport "$l.page1" "$premier.page1"))" "$(mediane "$l.mem9")"
 done

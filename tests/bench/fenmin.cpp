@@ -8,7 +8,12 @@
 // where the game's rule pages have their ">" (client 730, 530, 30 x 30): a
 // click on the button draws a square at client (770, 30), where the game
 // shows the page's number, and repaints the whole window from the picture,
-// as a page turn does.
+// as a page turn does. fenmin W H colonne forme F makes, with that shape, the
+// windows the game makes at its start: a start-up window of 400 x 150 shown
+// before the main window and hidden at its first paint, and the 22 controls
+// of the game's button column (20 buttons, 2 labels; the three buttons of the
+// rule pages left hidden), of classes copied from the system's without
+// CS_PARENTDC as the game's are: what Wine charges for those windows alone.
 //   left click    draws a square into the picture at the point and repaints
 //                 the whole window from the picture
 //   right click   makes the client area 800 x 600 (the size of a rule page)
@@ -26,6 +31,18 @@ HDC memoire = nullptr;
 HBITMAP image = nullptr;
 int largeur = 0, hauteur = 0, clics = 0;
 const int idbouton = 100;
+HWND demarrage = nullptr;
+
+// The game's column: x, y, width, height, and 0 for a hidden rule-page
+// button, 1 for a button shown, 2 for a label shown.
+const short colonne[][5] = {
+    {30, 20, 50, 20, 1},   {40, 40, 30, 20, 1},   {40, 60, 30, 20, 1},   {40, 80, 30, 20, 1},
+    {40, 100, 30, 20, 1},  {40, 120, 30, 20, 1},  {40, 160, 15, 20, 1},  {55, 160, 15, 20, 1},
+    {45, 180, 20, 20, 1},  {45, 200, 20, 20, 1},  {30, 230, 50, 15, 2},  {40, 250, 15, 20, 1},
+    {55, 250, 15, 20, 1},  {40, 350, 30, 20, 1},  {30, 375, 50, 15, 2},  {45, 395, 20, 20, 1},
+    {45, 415, 20, 20, 1},  {45, 435, 20, 20, 1},  {45, 465, 20, 20, 1},  {30, 530, 30, 30, 0},
+    {730, 530, 30, 30, 0}, {30, 490, 30, 30, 0},
+};
 
 // A new memory picture of the client size: cyan with a grid of dark lines,
 // so that copying it moves real pixels.
@@ -78,6 +95,43 @@ bool formelue(HWND w, const char *fichier) {
   return r && SetWindowRgn(w, r, TRUE);
 }
 
+// The system's class under a name of ours without CS_PARENTDC.
+const char *classecopiee(HINSTANCE instance, const char *systeme, const char *nom) {
+  WNDCLASSEXA c = {};
+  c.cbSize = sizeof c;
+  if (!GetClassInfoExA(nullptr, systeme, &c)) return systeme;
+  c.style &= ~static_cast<UINT>(CS_PARENTDC);
+  c.hInstance = instance;
+  c.lpszClassName = nom;
+  return RegisterClassExA(&c) ? nom : systeme;
+}
+
+void creecolonne(HWND w, HINSTANCE instance) {
+  const char *bouton = classecopiee(instance, "button", "MINbouton");
+  const char *etiquette = classecopiee(instance, "static", "MINstatic");
+  for (const short *c : colonne) {
+    HWND h = CreateWindowExA(0, c[4] == 2 ? etiquette : bouton, c[4] == 2 ? "" : "X",
+                             WS_CHILD | WS_BORDER, c[0], c[1], c[2], c[3], w, nullptr, instance,
+                             nullptr);
+    if (c[4] == 2) SendMessageA(h, WM_SETFONT, WPARAM(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    if (c[4]) ShowWindow(h, SW_SHOW);
+  }
+}
+
+void creedemarrage(HINSTANCE instance) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = instance;
+  wc.hbrBackground = CreateSolidBrush(0xFF8080);
+  wc.lpszClassName = "MINDEM";
+  RegisterClassA(&wc);
+  demarrage = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "MINDEM", "",
+                              WS_POPUP | WS_DISABLED | WS_BORDER, 440, 417, 400, 150, nullptr,
+                              nullptr, instance, nullptr);
+  ShowWindow(demarrage, SW_SHOWNOACTIVATE);
+  UpdateWindow(demarrage);
+}
+
 LRESULT CALLBACK procedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
   switch (m) {
     case WM_PAINT: {
@@ -85,6 +139,7 @@ LRESULT CALLBACK procedure(HWND w, UINT m, WPARAM wp, LPARAM lp) {
       HDC dc = BeginPaint(w, &ps);
       BitBlt(dc, 0, 0, largeur, hauteur, memoire, 0, 0, SRCCOPY);
       EndPaint(w, &ps);
+      if (demarrage) ShowWindow(demarrage, SW_HIDE);
       return 0;
     }
     case WM_ERASEBKGND:
@@ -125,9 +180,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ligne, int show) {
   wc.lpszClassName = "FENMIN";
   RegisterClassA(&wc);
   const bool bouton = std::strstr(fin, "bouton") != nullptr;
+  const bool enfants = std::strstr(fin, "colonne") != nullptr;
+  if (enfants) creedemarrage(instance);
   // With a button the window clips its children, as the game leaves its
   // buttons out of its paints.
-  DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | (bouton ? WS_CLIPCHILDREN : 0);
+  DWORD style =
+      WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | (bouton || enfants ? WS_CLIPCHILDREN : 0);
   HWND w = CreateWindowExA(0, "FENMIN", "fenmin", style, 0, 0, 100, 100, nullptr, nullptr, instance,
                            nullptr);
   taille(w, l > 0 ? l : 800, h > 0 ? h : 600);
@@ -138,6 +196,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR ligne, int show) {
     CreateWindowExA(0, "button", ">", WS_CHILD | WS_VISIBLE | WS_BORDER, 730, 530, 30, 30, w,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(idbouton)), instance, nullptr);
   ShowWindow(w, show);
+  if (enfants) creecolonne(w, instance);
   UpdateWindow(w);
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
