@@ -8,7 +8,8 @@
 # high at 70) and a rule page fits too. Then: "-" and
 # "+" through every size and the help box about the scroll arrows, once; the
 # nine rule pages and back to the grid with its history; the information
-# boxes, to the end and ended by Cancel; pause; Exit.
+# boxes, to the end and ended by Cancel; pause; a drag of the window by its
+# caption; Exit.
 set -u -o pipefail
 exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
@@ -215,6 +216,24 @@ sleep 1.6
 t2=$(horloge)
 echo "clock: '$t0' minimised, '$t1' then '$t2' restored"
 [ "$(secondes "$t2")" -gt "$(secondes "$t1")" ] || echec "the clock does not run after restoring"
+
+# The window dragged by its caption: the rule pages, and the grid after
+# them, stand where the drag left the window.
+read -r x0 y0 _ _ < <(aide client)
+xdotool mousemove $((x0 + 50)) $((y0 - 10)) mousedown 1 sleep 0.2 \
+  mousemove $((x0 + 100)) $((y0 - 60)) sleep 0.2 mousemove $((x0 + 150)) $((y0 - 110)) sleep 0.2 \
+  mouseup 1
+sleep 0.8
+read -r cx cy _ _ < <(aide client)
+echo "dragged from $x0,$y0 to $cx,$cy"
+[ "$cx $cy" = "$((x0 + 100)) $((y0 - 100))" ] || echec "the drag left the window at $cx,$cy"
+appuie 55 190 1
+read -r x y w h < <(aide client)
+[ "$x $y $w $h" = "$cx $cy 800 600" ] || echec "the rule pages at $x,$y ${w}x$h after the drag"
+read -r x y < <(aide place 22)
+appuie "$x" "$y" 1
+read -r x y _ _ < <(aide client)
+[ "$x $y" = "$cx $cy" ] || echec "the grid back from the rules at $x,$y after the drag"
 
 # Exit, answered Yes, ends the program.
 appuie 55 475 0.1
