@@ -21,13 +21,26 @@ void etiquettewin(const char *text) {
   if (hbtchrono) SetWindowTextA(hbtchrono, text);
 }
 
+// The player works in the game: the window in front is one of the game's own
+// (the game window, its boxes and its start-up window all belong to its
+// thread).
+bool jeudevant() {
+  HWND f = GetForegroundWindow();
+  return hwndmainwin && f &&
+         GetWindowThreadProcessId(f, nullptr) == GetWindowThreadProcessId(hwndmainwin, nullptr);
+}
+
 // A key counts while it is held down: on the keyboard now, or in the state
 // of the game's own key messages (a short tap is over before its message is
-// read, but the message still holds it down). The low bit of the keyboard
-// state ("pressed since the last call") is not used: the system documents it
-// as unreliable, and it also counts presses made while another program had
-// the keyboard.
+// read, but the message still holds it down). Neither counts while another
+// program is in front: the game's timer polls the keyboard then too, and both
+// states hold that program's keys (the thread's own follows the keyboard
+// while the thread reads no key message), so digits typed into another
+// program chose the game's digit. The low bit of the keyboard state ("pressed
+// since the last call") is not used: the system documents it as unreliable,
+// and it also counts presses made while another program had the keyboard.
 bool touchewin(int32_t key) {
+  if (!jeudevant()) return false;
   return (GetAsyncKeyState(key) & 0x8000) != 0 || (GetKeyState(key) & 0x8000) != 0;
 }
 
