@@ -40,8 +40,11 @@ bool jeudevant() {
 // since the last call") is not used: the system documents it as unreliable,
 // and it also counts presses made while another program had the keyboard.
 bool touchewin(int32_t key) {
-  if (!jeudevant()) return false;
-  return (GetAsyncKeyState(key) & 0x8000) != 0 || (GetKeyState(key) & 0x8000) != 0;
+  // Which window is in front is asked only of a key that is down: the tail of
+  // every message polls fifteen keys, and each question is a round trip to
+  // the window server under Wine.
+  bool bas = (GetAsyncKeyState(key) & 0x8000) != 0 || (GetKeyState(key) & 0x8000) != 0;
+  return bas && jeudevant();
 }
 
 void curseurwin(short index) {
