@@ -21,14 +21,13 @@
 // Calls of boutaffiches made by the paint hooks.
 extern int boutaffichesappels;
 
-// The grid steps of the paint sequence: the background layer made and drawn
-// when missing, the foreground layer made from it and drawn (only where the
-// grid changed, when the paint may), the highlights, and the finished
-// picture copied to screen. The grid's lines come from their held copy, as
-// in the game, unless gardes is false; *partiel tells whether only a part
-// was drawn. True when the background layer was drawn by this paint.
-inline bool peintgrille(HWND window, wintest::memdc &screen, bool gardes = true,
-                        bool *partiel = nullptr) {
+// The grid steps of the paint sequence, whole: the background layer made
+// and drawn when missing, the foreground layer made from it and drawn, the
+// highlights, and the finished picture copied to screen. The grid's lines
+// come from their held copy, as in the game, unless gardes is false. True
+// when the background layer was drawn by this paint. The game's own paint,
+// and its repaint of only what changed, are tested with the game window.
+inline bool peintgrille(HWND window, wintest::memdc &screen, bool gardes = true) {
   cladevout &d = fenecrout;
   grilleram[0].setindice(0);
   grilleram[0].setdevice(0, &d);
@@ -39,20 +38,11 @@ inline bool peintgrille(HWND window, wintest::memdc &screen, bool gardes = true,
   HGDIOBJ v1 = SelectObject(m1, grillefond);
   d.hdc = m1;
   if (fond) dessingrifond(&d, 0, 0xFF0000, 0xFF0000);
-  RECT zone;
-  bool part = !fond && gritoutcreated && grilletout && avantpartiel(&grilleram[0], &d, &zone);
-  if (partiel) *partiel = part;
-  if (!part) creagrilletout(window, screen.dc);
+  creagrilletout(window, screen.dc);
   HDC m2 = CreateCompatibleDC(screen.dc);
   HGDIOBJ v2 = SelectObject(m2, grilletout);
   d.hdc = m2;
-  if (!part) BitBlt(m2, 0, 0, fenfondwid, fenfondhgt, m1, 0, 0, SRCCOPY);
-  if (part) {
-    BitBlt(m2, zone.left, zone.top, zone.right - zone.left, zone.bottom - zone.top, m1, zone.left,
-           zone.top, SRCCOPY);
-    IntersectClipRect(m2, zone.left, zone.top, zone.right, zone.bottom);
-    avantzone = &zone;
-  }
+  BitBlt(m2, 0, 0, fenfondwid, fenfondhgt, m1, 0, 0, SRCCOPY);
   traitsgardes = gardes;
   if (mode != 5) dessingrifin(&d, 0, 0xFF0000, 0xFF0000);
   traitsgardes = false;
@@ -62,8 +52,6 @@ inline bool peintgrille(HWND window, wintest::memdc &screen, bool gardes = true,
     hexaplacer(hexavantder, 0x00FF00);
     hexaplacer(hexadernier, 0x0000FF);
   }
-  avantzone = nullptr;
-  avantnote(&grilleram[0], &d);
   BitBlt(screen.dc, 0, 0, fenfondwid, fenfondhgt, m2, 0, 0, SRCCOPY);
   d.hdc = garde;
   SelectObject(m1, v1);

@@ -4,8 +4,6 @@
 // the scroll arrows and the highlighted hexagons.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "dessintest.h"
 #include "jeutest.h"
 #include "kycouleurs.h"
@@ -277,73 +275,52 @@ TEST_F(Dessin, HeldLinesGiveTheDrawnPicture) {
   EXPECT_FALSE(traitstenus());
 }
 
-// After a click's changes, a paint that draws only the changed cells and
-// highlighted hexagons gives the picture a whole drawing gives, at the
-// smallest and the largest cell size; a change of anything else draws the
-// whole layer.
-TEST_F(Dessin, PartialPaintsGiveTheWholeDrawing) {
-  struct etape {
-    const char *nom;
-    std::function<void()> change;
-    bool partiel;
+// Which part of the foreground layer the next paint may draw again, after
+// the last paint was noted: the boxes of the cells and of the highlighted
+// hexagons that changed, nothing when nothing did, and the whole layer
+// after a change of anything else the drawing reads. The game's repaint of
+// that part is tested with the game window.
+TEST_F(Dessin, WhatChangedGivesThePartToDrawAgain) {
+  wintest::memdc ecran(largeur, hauteur);
+  peintgrille(fen, ecran);
+  const RECT couche = {0, 0, largeur, hauteur};
+  auto dans = [&](RECT r) {
+    IntersectRect(&r, &r, &couche);
+    return r;
   };
-  const etape etapes[] = {
-      {"nothing", [] {}, true},
-      {"digit", [this] { p.setcaseval(vide, 2); }, true},
-      {"other digit", [this] { p.setcaseval(vide, 5); }, true},
-      {"digit cleared", [this] { p.setcaseval(vide, 0); }, true},
-      {"marks",
-       [this] {
-         p.swapossuser(vide, 2);
-         p.swapossuser(vide, 6);
-       },
-       true},
-      {"player's digit and marks",
-       [this] {
-         p.setcaseval(joueur, 0);
-         p.swapossuser(marquee, 1);
-       },
-       true},
-      {"hexagons",
-       [this] {
-         hexantepen = hexavantder;
-         hexavantder = hexadernier;
-         hexadernier = static_cast<short>(p.nbhexas);
-       },
-       true},
-      {"hexagons again",
-       [] {
-         hexantepen = hexavantder;
-         hexavantder = hexadernier;
-         hexadernier = 1;
-       },
-       true},
-      {"digit colour", [] { grischiffrejoue = 0x00FF00; }, false},
-      {"constraints", [] { contraffi = 1; }, false},
+  struct cas {
+    const char *nom;
+    void (*change)(clagripage &, short);
+    bool partiel;
+    char boite;  // the part: c the cell's box, h the hexagon's, 0 none
+  };
+  const cas etapes[] = {
+      {"nothing", [](clagripage &, short) {}, true, 0},
+      {"digit", [](clagripage &g, short n) { g.setcaseval(n, 2); }, true, 'c'},
+      {"mark", [](clagripage &g, short n) { g.swapossuser(n, 3); }, true, 'c'},
+      {"highlight", [](clagripage &, short) { hexadernier = 1; }, true, 'h'},
+      {"digit colour", [](clagripage &, short) { grischiffrejoue = 0x00FF00; }, false, 0},
+      {"constraints", [](clagripage &, short) { contraffi = 1; }, false, 0},
+      {"round cells", [](clagripage &g, short) { g.setmodaffi(8); }, false, 0},
   };
   const int couleur = grischiffrejoue;
-  for (short t : {40, 70}) {
-    taillechoisie = t;
-    settailleprin(t);
-    p.setmodaffi(6);
-    killfenetrefond();
+  for (const cas &e : etapes) {
     grischiffrejoue = couleur;
     contraffi = 0;
-    hexadernier = 2, hexavantder = 3, hexantepen = 4;
-    wintest::memdc ecran(largeur, hauteur), entier(largeur, hauteur);
-    peintgrille(fen, ecran);
-    for (const etape &e : etapes) {
-      e.change();
-      bool partiel = false, toujours = true;
-      peintgrille(fen, ecran, true, &partiel);
-      EXPECT_EQ(partiel, e.partiel) << t << " " << e.nom;
-      avantoublie();
-      peintgrille(fen, entier, true, &toujours);
-      EXPECT_FALSE(toujours);
-      size_t differents = 0;
-      for (int i = 0; i < largeur * hauteur; ++i) differents += ecran.bits[i] != entier.bits[i];
-      EXPECT_EQ(differents, 0u) << t << " " << e.nom;
+    hexadernier = 0;
+    p.setmodaffi(6);
+    avantnote(&p, &fenecrout);
+    e.change(p, vide);
+    RECT zone;
+    EXPECT_EQ(avantpartiel(&p, &fenecrout, &zone), e.partiel) << e.nom;
+    RECT attendu = e.boite == 'c'   ? dans(boitecase(&p, &fenecrout, vide))
+                   : e.boite == 'h' ? dans(boitehexagone(1))
+                                    : RECT{0, 0, 0, 0};
+    if (e.partiel) {
+      EXPECT_TRUE(EqualRect(&zone, &attendu)) << e.nom;
     }
+    p.setcaseval(vide, 0);
+    p.razallpuser();
   }
   grischiffrejoue = couleur;
 }
