@@ -22,9 +22,10 @@
 #    name that holds the program already is started as it is.
 # 5. The race: at the program's Nth open of the earlier copy named by
 #    killexe= (for each N from 1 to one past the opens it makes), a racer
-#    renames a link to a player's file outside the folder over that name. The
-#    player's file stays and the link with it; when no Nth open came, the
-#    copy is deleted as always.
+#    renames over that name a link to a player's file outside the folder, or
+#    a foreign file of the program's size. What was swapped in stays, and the
+#    player's file behind the link; when no Nth open came, the copy is
+#    deleted as always.
 # 6. The hand-over: the old program still runs from its file while the copy
 #    opens and checks it, and ends during the pause: the file is deleted.
 set -u
@@ -174,27 +175,37 @@ waitfor 'grep -q "^fin KYBE-demo111.exe 1" pret/ownname.log 2> /dev/null' ||
   fail "pret: the program of the expected name did not run"
 waitfor '[ ! -e pret/wrongname.exe ]' || fail "pret: the wrong name was not deleted"
 
-# 5. The race, every case in a folder of its own, all at once.
+# 5. The race, every case in a folder of its own, all at once: in course<N>
+# a link to a player's file is swapped in, in autre<N> a foreign file of the
+# program's size (kept as autre<N>.ref outside the folder).
 mkdir -p joueurs
 courses=()
+dossiers=()
 for n in 1 2 3 4 5 6 7 8; do
-  d=course$n
-  mkdir -p "$d"
-  cp "$prog" "$d/KYBE-demo111.exe"
-  cp "$prog" "$d/lanceur.exe"
-  cp "$prog" "$d/ancien.exe"
+  for d in "course$n" "autre$n"; do
+    mkdir -p "$d"
+    cp "$prog" "$d/KYBE-demo111.exe"
+    cp "$prog" "$d/lanceur.exe"
+    cp "$prog" "$d/ancien.exe"
+    dossiers+=("$d")
+  done
   printf "a player's file %s\n" "$n" > "joueurs/joueur$n.txt"
   garde "joueurs/joueur$n.txt"
-  ln -s "../joueurs/joueur$n.txt" "$d/.lien"
+  ln -s "../joueurs/joueur$n.txt" "course$n/.lien"
+  pareil "autre$n/.lien"
+  cp "autre$n/.lien" "joueurs/autre$n.ref"
+done
+for d in "${dossiers[@]}"; do
+  n=${d//[a-z]/}
   "$course" "$d/ancien.exe" "$n" "$d/.lien" 60000 > "$d/course.txt" &
   courses+=($!)
 done
-for n in 1 2 3 4 5 6 7 8; do
-  waitfor "grep -q ready course$n/course.txt" || fail "race $n: the racer did not start"
+for d in "${dossiers[@]}"; do
+  waitfor "grep -q ready $d/course.txt" || fail "race $d: the racer did not start"
 done
 jeux=()
-for n in 1 2 3 4 5 6 7 8; do
-  (cd "course$n" && "${runner[@]}" ./lanceur.exe --lance KYBE-demo111.exe killexe=ancien.exe) &
+for d in "${dossiers[@]}"; do
+  (cd "$d" && "${runner[@]}" ./lanceur.exe --lance KYBE-demo111.exe killexe=ancien.exe) &
   jeux+=($!)
 done
 for j in "${jeux[@]}"; do wait "$j" || fail "race: the launcher could not start KYBE-demo111.exe"; done
@@ -204,20 +215,23 @@ for c in "${courses[@]}"; do
 done
 md5sum -c --quiet garde.md5 || fail "race: a player's file behind the link was deleted or changed"
 bilan=""
-for n in 1 2 3 4 5 6 7 8; do
-  d=course$n
+for d in "${dossiers[@]}"; do
   grep -q "^fin KYBE-demo111.exe 1" "$d/ownname.log" 2> /dev/null ||
-    fail "race $n: the copy did not run to its end"
+    fail "race $d: the copy did not run to its end"
   if grep -q "^swapped" "$d/course.txt"; then
-    [ -L "$d/ancien.exe" ] || fail "race $n: the link swapped in was deleted"
-    bilan="$bilan $n"
+    if [ "${d#course}" != "$d" ]; then
+      [ -L "$d/ancien.exe" ] || fail "race $d: the link swapped in was deleted"
+    else
+      cmp -s "$d/ancien.exe" "joueurs/$d.ref" || fail "race $d: the file swapped in was deleted"
+    fi
+    bilan="$bilan $d"
   else
     [ ! -e "$d/ancien.exe" ] && [ ! -L "$d/ancien.exe" ] ||
-      fail "race $n: the earlier copy was not deleted ($(cat "$d/course.txt"))"
+      fail "race $d: the earlier copy was not deleted ($(cat "$d/course.txt"))"
   fi
 done
 [ -n "$bilan" ] || fail "race: the program never opened the earlier copy"
-echo "race: swapped at the open(s)$bilan, every player's file kept"
+echo "race: swapped in$bilan, every file swapped in kept"
 
 # 6. The hand-over.
 mkdir -p relais
