@@ -84,10 +84,10 @@ bool tientleprogramme(hvosfichier *f) {
 // this program that it names, when it may: a regular file of the current
 // folder by that very name, holding the program's bytes; a link is never one,
 // deleting through it could remove the file it leads to. The file is opened
-// once, checked through that opening before and after the pause (the old
-// program may still be ending, a writer still at work) and deleted through
-// it, so that what is deleted is what was checked, whatever the name is given
-// to meanwhile.
+// once, checked through that opening, checked again after the pause (which
+// lets the old program end: the file of a running program cannot be deleted)
+// and deleted through it, so that what is deleted is what was checked,
+// whatever the name is given to meanwhile.
 void traitekillexe(const char *propre) {
   gstring reste;
   reste.set(licommande.adr());
