@@ -56,16 +56,38 @@ bool caractereinterdit(unsigned char c) {
   return c < 32 || c == 127 || std::strchr("/\\:*?\"'<>|", c) != nullptr;
 }
 
-// An earlier copy of this program that killexe= may delete: a regular file
-// of the current folder by that very name, holding the program's bytes. A
-// link is never one: deleting through it could remove the file it leads to.
-bool anciennecopie(const char *nom) {
-  return hvosfichiersimple(nom) && memesoctets(nom, programmexe.adr());
+// True when the opened file holds the program's bytes, read through that
+// opening.
+bool tientleprogramme(hvosfichier *f) {
+  std::FILE *fb = std::fopen(programmexe.adr(), "rb");
+  if (!fb) return false;
+  static char ba[16384], bb[16384];
+  bool egaux = true;
+  for (int64_t pos = 0;;) {
+    int64_t na = hvoslit(f, pos, ba, sizeof ba);
+    size_t nb = std::fread(bb, 1, sizeof bb, fb);
+    if (na < 0 || static_cast<size_t>(na) != nb || std::memcmp(ba, bb, nb) != 0) {
+      egaux = false;
+      break;
+    }
+    if (nb < sizeof bb) {
+      egaux = !std::ferror(fb);
+      break;
+    }
+    pos += na;
+  }
+  std::fclose(fb);
+  return egaux;
 }
 
 // "killexe=" at the start of the command line: deletes the earlier copy of
-// this program that it names, when it may. The file is looked at again after
-// the pause, in case its name was given to something else meanwhile.
+// this program that it names, when it may: a regular file of the current
+// folder by that very name, holding the program's bytes; a link is never one,
+// deleting through it could remove the file it leads to. The file is opened
+// once, checked through that opening, checked again after the pause (which
+// lets the old program end: the file of a running program cannot be deleted)
+// and deleted through it, so that what is deleted is what was checked,
+// whatever the name is given to meanwhile.
 void traitekillexe(const char *propre) {
   gstring reste;
   reste.set(licommande.adr());
@@ -74,11 +96,18 @@ void traitekillexe(const char *propre) {
   gstring ancien;
   ancien.set(reste.adr() + std::strlen(killexe));
   ancien.ltrim();
-  if (!nomkillexeok(ancien.adr(), propre) || !fichexiste(ancien.adr())) return;
-  if (!anciennecopie(ancien.adr())) return;
-  hvossleep(static_cast<uint32_t>(pausekillexe));
-  if (!anciennecopie(ancien.adr())) return;
-  supprimefisiexiste(ancien.adr(), 0, 0);
+  if (!nomkillexeok(ancien.adr(), propre)) return;
+  hvosfichier *f = hvosouvresimple(ancien.adr());
+  if (!f) return;
+  bool copie = tientleprogramme(f);
+  if (copie) {
+    hvossleep(static_cast<uint32_t>(pausekillexe));
+    copie = tientleprogramme(f);
+  }
+  if (copie)
+    hvossupprime(f);
+  else
+    hvosferme(f);
 }
 
 // Puts the program under the expected name in the current folder: copied

@@ -29,7 +29,8 @@ bool supprimefisiexiste(const char *path, int16_t pause, char ecrase);
 // false and the program goes on under its present name.
 // A command line "killexe=" followed by the bare name of an earlier copy of
 // this program in the current folder (a regular file, not a link, holding
-// the program's bytes) deletes that copy after 300 ms.
+// the program's bytes) deletes that copy after 300 ms: the file is opened
+// once, checked and deleted through that same opening.
 bool controlenomexe(const char *attendu, char relance);
 
 // True when name may be deleted as the old copy named by "killexe=": a bare

@@ -39,11 +39,24 @@ bool hvosrename(const char *from, const char *to);
 // True when both paths name the same existing file.
 bool hvossamefile(const char *a, const char *b);
 
-// True when path names a regular file by that very name: not a folder, a
-// device, a link or another reparse point, nor a name the system follows to a
-// file elsewhere (Wine opens a Linux link as the file it points to). Deleting
-// such a name removes that file of that folder and nothing else.
-bool hvosfichiersimple(const char *path);
+// A file opened once to be read and then perhaps deleted through that same
+// opening: what is deleted is the very file that was read, even when its name
+// is given to another file in between.
+struct hvosfichier;
+// Opens, for reading and for deletion, the regular file by that very name:
+// not a folder, a device, a link or another reparse point, nor a name the
+// system follows to a file elsewhere (Wine opens a Linux link as the file it
+// points to). Every kind of sharing is allowed, so that a program still
+// running from the file does not prevent the opening. Null otherwise.
+hvosfichier *hvosouvresimple(const char *path);
+// Reads up to n bytes from offset pos; fewer only at the end of the file.
+// The count read, -1 on an error.
+int64_t hvoslit(hvosfichier *f, int64_t pos, char *buf, uint32_t n);
+// Deletes the opened file itself, never another file that its name may lead
+// to now, and closes it. True when the system accepted the deletion.
+bool hvossupprime(hvosfichier *f);
+// Closes the file without deleting it (a null file is ignored).
+void hvosferme(hvosfichier *f);
 
 // Starts a program by its explicit path, without any command interpreter.
 // cmdline is the new process's whole command line (may be empty); on POSIX it

@@ -116,9 +116,58 @@ bool hvossamefile(const char *a, const char *b) {
   return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-bool hvosfichiersimple(const char *path) {
+struct hvosfichier {
+  int fd;
+  std::string nom;
+};
+
+hvosfichier *hvosouvresimple(const char *path) {
+  if (!path || !*path) return nullptr;
+  // A link is never followed; a pipe of that name does not hold the open up.
+  int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
   struct stat st;
-  return path && *path && lstat(path, &st) == 0 && S_ISREG(st.st_mode);
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  return new hvosfichier{fd, path};
+}
+
+int64_t hvoslit(hvosfichier *f, int64_t pos, char *buf, uint32_t n) {
+  if (!f || pos < 0) return -1;
+  uint32_t lus = 0;
+  while (lus < n) {
+    ssize_t got = pread(f->fd, buf + lus, n - lus, static_cast<off_t>(pos) + lus);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    lus += static_cast<uint32_t>(got);
+  }
+  return lus;
+}
+
+// POSIX cannot delete through an open file: the name is unlinked only while
+// it still names the file opened (same device and inode, looked at just
+// before). What is left is the instant between that look and the unlink: a
+// file renamed over the name then loses that name. Even so unlink never
+// follows a link, so no file is ever deleted through one, and a file renamed
+// there had already left its own place.
+bool hvossupprime(hvosfichier *f) {
+  if (!f) return false;
+  struct stat ouvert, nom;
+  bool ok = fstat(f->fd, &ouvert) == 0 &&
+            fstatat(AT_FDCWD, f->nom.c_str(), &nom, AT_SYMLINK_NOFOLLOW) == 0 &&
+            ouvert.st_dev == nom.st_dev && ouvert.st_ino == nom.st_ino &&
+            unlinkat(AT_FDCWD, f->nom.c_str(), 0) == 0;
+  hvosferme(f);
+  return ok;
+}
+
+void hvosferme(hvosfichier *f) {
+  if (!f) return;
+  close(f->fd);
+  delete f;
 }
 
 bool hvoslance(const char *path, const char *cmdline, bool wait) {

@@ -123,21 +123,72 @@ static bool sousnompropre(const char *path, const std::string &final) {
   return lstrcmpiA(voulu.c_str(), final.c_str()) == 0;
 }
 
-bool hvosfichiersimple(const char *path) {
-  if (!path || !*path) return false;
+// A regular file of the disk, held by that very name: no folder, device,
+// link or reparse point, nor a file the system reached through a link.
+static bool simplepar(HANDLE h, const char *path) {
   const DWORD exclus =
       FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
-  DWORD a = GetFileAttributesA(path);
-  if (a == INVALID_FILE_ATTRIBUTES || (a & exclus)) return false;
-  HANDLE h = ouvrepourvoir(path);
-  if (h == INVALID_HANDLE_VALUE) return false;
   FILE_ATTRIBUTE_TAG_INFO t = {};
-  bool ok = GetFileType(h) == FILE_TYPE_DISK &&
-            GetFileInformationByHandleEx(h, FileAttributeTagInfo, &t, sizeof t) &&
-            !(t.FileAttributes & exclus);
-  std::string final = ok ? cheminfinal(h) : std::string();
-  CloseHandle(h);
+  if (GetFileType(h) != FILE_TYPE_DISK ||
+      !GetFileInformationByHandleEx(h, FileAttributeTagInfo, &t, sizeof t) ||
+      (t.FileAttributes & exclus))
+    return false;
+  std::string final = cheminfinal(h);
   return !final.empty() && sousnompropre(path, final);
+}
+
+struct hvosfichier {
+  HANDLE h;
+};
+
+hvosfichier *hvosouvresimple(const char *path) {
+  if (!path || !*path) return nullptr;
+  // A link or reparse point is opened as itself, and then refused. The
+  // sharing lets a program running from the file keep it open: its loader
+  // allows reading and deletion.
+  HANDLE h = CreateFileA(path, GENERIC_READ | DELETE,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return nullptr;
+  if (!simplepar(h, path)) {
+    CloseHandle(h);
+    return nullptr;
+  }
+  return new hvosfichier{h};
+}
+
+int64_t hvoslit(hvosfichier *f, int64_t pos, char *buf, uint32_t n) {
+  if (!f || pos < 0) return -1;
+  uint32_t lus = 0;
+  while (lus < n) {
+    OVERLAPPED o = {};
+    uint64_t p = static_cast<uint64_t>(pos) + lus;
+    o.Offset = static_cast<DWORD>(p);
+    o.OffsetHigh = static_cast<DWORD>(p >> 32);
+    DWORD got = 0;
+    if (!ReadFile(f->h, buf + lus, n - lus, &got, &o))
+      return GetLastError() == ERROR_HANDLE_EOF ? lus : -1;
+    if (got == 0) break;
+    lus += got;
+  }
+  return lus;
+}
+
+// The deletion is the handle's own disposition: the system removes the file
+// that the handle holds when it is closed, whatever its name now leads to.
+bool hvossupprime(hvosfichier *f) {
+  if (!f) return false;
+  FILE_DISPOSITION_INFO d = {};
+  d.DeleteFile = TRUE;
+  bool ok = SetFileInformationByHandle(f->h, FileDispositionInfo, &d, sizeof d) != 0;
+  hvosferme(f);
+  return ok;
+}
+
+void hvosferme(hvosfichier *f) {
+  if (!f) return;
+  CloseHandle(f->h);
+  delete f;
 }
 
 bool hvoslance(const char *path, const char *cmdline, bool wait) {

@@ -12,6 +12,10 @@
 #include <string>
 #include <system_error>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 TEST(Seam, TickAdvancesAcrossASleep) {
   // The tick may be as coarse as about 16 ms (Windows, Wine): sleep long
   // enough that its steps cannot hide the pause.
@@ -54,29 +58,79 @@ TEST(Seam, CopyRenameAndSameFile) {
   std::remove(c);
 }
 
+namespace {
+
+// True when the seam opens the path as a regular file by its own name.
+bool simple(const char *path) {
+  hvosfichier *f = hvosouvresimple(path);
+  hvosferme(f);
+  return f != nullptr;
+}
+
+}  // namespace
+
 // A regular file by its own name, never a folder, a device or a link.
 TEST(Seam, SimpleFileIsARegularFileByItsOwnName) {
   std::error_code ec;
   std::filesystem::remove_all("seam_simple_dir", ec);
   ASSERT_TRUE(hvosmkdir("seam_simple_dir"));
   ecrirefichier("seam_simple_dir/f.tmp", "x");
-  EXPECT_TRUE(hvosfichiersimple("seam_simple_dir/f.tmp"));
-  EXPECT_TRUE(hvosfichiersimple((hvoscurdir() + "/seam_simple_dir/f.tmp").c_str()));
-  EXPECT_FALSE(hvosfichiersimple("seam_simple_dir"));
-  EXPECT_FALSE(hvosfichiersimple("seam_simple_dir/missing.tmp"));
-  EXPECT_FALSE(hvosfichiersimple(""));
-  EXPECT_FALSE(hvosfichiersimple(nullptr));
+  EXPECT_TRUE(simple("seam_simple_dir/f.tmp"));
+  EXPECT_TRUE(simple((hvoscurdir() + "/seam_simple_dir/f.tmp").c_str()));
+  EXPECT_FALSE(simple("seam_simple_dir"));
+  EXPECT_FALSE(simple("seam_simple_dir/missing.tmp"));
+  EXPECT_FALSE(simple(""));
+  EXPECT_FALSE(simple(nullptr));
 #ifdef _WIN32
-  EXPECT_FALSE(hvosfichiersimple("NUL"));
+  EXPECT_FALSE(simple("NUL"));
 #else
   std::filesystem::create_symlink("f.tmp", "seam_simple_dir/lien.tmp", ec);
   ASSERT_FALSE(ec);
-  EXPECT_FALSE(hvosfichiersimple("seam_simple_dir/lien.tmp"));
+  EXPECT_FALSE(simple("seam_simple_dir/lien.tmp"));
   std::filesystem::create_symlink("missing.tmp", "seam_simple_dir/mort.tmp", ec);
   ASSERT_FALSE(ec);
-  EXPECT_FALSE(hvosfichiersimple("seam_simple_dir/mort.tmp"));
+  EXPECT_FALSE(simple("seam_simple_dir/mort.tmp"));
+  // A pipe is refused without waiting for a writer.
+  ASSERT_EQ(mkfifo("seam_simple_dir/tube.tmp", 0600), 0);
+  EXPECT_FALSE(simple("seam_simple_dir/tube.tmp"));
 #endif
   std::filesystem::remove_all("seam_simple_dir", ec);
+}
+
+// What is read and deleted through an opening is the file opened, even after
+// another file took its name.
+TEST(Seam, ReadAndDeleteThroughTheOpening) {
+  const char *a = "seam_ouvert_a.tmp";
+  ecrirefichier(a, "first file");
+  hvosfichier *f = hvosouvresimple(a);
+  ASSERT_NE(f, nullptr);
+  char buf[32] = {};
+  EXPECT_EQ(hvoslit(f, 0, buf, sizeof buf), 10);
+  EXPECT_EQ(std::string(buf, 10), "first file");
+  EXPECT_EQ(hvoslit(f, 6, buf, 4), 4);
+  EXPECT_EQ(std::string(buf, 4), "file");
+  EXPECT_EQ(hvoslit(f, 10, buf, sizeof buf), 0);
+  EXPECT_TRUE(hvossupprime(f));
+  EXPECT_EQ(lirefichier(a), "") << "deleted through its opening";
+  EXPECT_FALSE(std::filesystem::exists(a));
+#ifndef _WIN32
+  // (Wine refuses to replace a file that is open: there the swap is made
+  // from outside, by the racer of the own-name test.)
+  const char *b = "seam_ouvert_b.tmp";
+  ecrirefichier(a, "first file");
+  ecrirefichier(b, "another file");
+  f = hvosouvresimple(a);
+  ASSERT_NE(f, nullptr);
+  std::error_code ec;
+  std::filesystem::rename(b, a, ec);
+  ASSERT_FALSE(ec) << ec.message();
+  EXPECT_EQ(hvoslit(f, 0, buf, sizeof buf), 10) << "the opening still reads the first file";
+  EXPECT_EQ(std::string(buf, 10), "first file");
+  hvossupprime(f);
+  EXPECT_EQ(lirefichier(a), "another file") << "the file that took the name stays";
+  std::remove(a);
+#endif
+  hvosferme(nullptr);
 }
 
 TEST(Seam, StartingAMissingProgramFails) {

@@ -8,7 +8,9 @@
 //
 // "ownname --lance PROGRAM LINE..." only starts PROGRAM (a name in the current
 // folder) with each LINE as its whole command line, one after the other,
-// waiting for each.
+// waiting for each. "ownname --relais PROGRAM LINE" starts it with LINE
+// without waiting and ends as soon as it has noted its start: the restart's
+// hand-over, the old program still running while the copy's check opens it.
 #include "gstring.h"
 #include "hvdebut.h"
 #include "hvlance.h"
@@ -39,10 +41,29 @@ int lance(int argc, char **argv) {
   return 0;
 }
 
+// The lines of ownname.log.
+int lignes() {
+  int n = 0;
+  if (std::FILE *f = std::fopen("ownname.log", "rb")) {
+    for (int c; (c = std::fgetc(f)) != EOF;) n += c == '\n';
+    std::fclose(f);
+  }
+  return n;
+}
+
+int relais(char **argv) {
+  std::string prog = hvoscurdir() + "/" + argv[2];
+  int avant = lignes();
+  if (!lanceprog(prog.c_str(), 0, argv[3])) return 1;
+  for (int k = 0; k < 2000 && lignes() == avant; ++k) hvossleep(5);
+  return lignes() > avant ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--lance") == 0) return lance(argc, argv);
+  if (argc == 4 && std::strcmp(argv[1], "--relais") == 0) return relais(argv);
   debutstandard("ownname");
   const char *nom = nomcourt(programmexe.adr());
   std::string commande = std::string("[") + licommande.adr() + "]";

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The own-name check run for real, in a scratch folder:
-#   ownname.sh PROGRAM SCRATCH [RUNNER...]
-# (RUNNER runs a Windows program under Wine; empty natively.)
+#   ownname.sh PROGRAM RACER SCRATCH [RUNNER...]
+# (RACER is kycourse, a Linux program; RUNNER runs a Windows program under
+# Wine; empty natively.)
 # 1. Started as wrongname.exe, the program copies itself to KYBE-demo111.exe,
 #    starts the copy with "killexe=wrongname.exe" and ends with code 0; the
 #    copy deletes wrongname.exe.
@@ -19,10 +20,19 @@
 #    file, a folder), or in a read-only folder: nothing is overwritten or made
 #    and the program goes on under its present name. A file of the expected
 #    name that holds the program already is started as it is.
+# 5. The race: at the program's Nth open of the earlier copy named by
+#    killexe= (for each N from 1 to one past the opens it makes), a racer
+#    renames over that name a link to a player's file outside the folder, or
+#    a foreign file of the program's size. What was swapped in stays, and the
+#    player's file behind the link; when no Nth open came, the copy is
+#    deleted as always.
+# 6. The hand-over: the old program still runs from its file while the copy
+#    opens and checks it, and ends during the pause: the file is deleted.
 set -u
 prog=$1
-scratch=$2
-shift 2
+course=$2
+scratch=$3
+shift 3
 
 # A read-only folder: chmod alone does not stop root, the immutable
 # attribute does. Taken away again however the script ends.
@@ -165,5 +175,73 @@ waitfor 'grep -q "^fin KYBE-demo111.exe 1" pret/ownname.log 2> /dev/null' ||
   fail "pret: the program of the expected name did not run"
 waitfor '[ ! -e pret/wrongname.exe ]' || fail "pret: the wrong name was not deleted"
 
+# 5. The race, every case in a folder of its own, all at once: in course<N>
+# a link to a player's file is swapped in, in autre<N> a foreign file of the
+# program's size (kept as autre<N>.ref outside the folder).
+mkdir -p joueurs
+courses=()
+dossiers=()
+for n in 1 2 3 4 5 6 7 8; do
+  for d in "course$n" "autre$n"; do
+    mkdir -p "$d"
+    cp "$prog" "$d/KYBE-demo111.exe"
+    cp "$prog" "$d/lanceur.exe"
+    cp "$prog" "$d/ancien.exe"
+    dossiers+=("$d")
+  done
+  printf "a player's file %s\n" "$n" > "joueurs/joueur$n.txt"
+  garde "joueurs/joueur$n.txt"
+  ln -s "../joueurs/joueur$n.txt" "course$n/.lien"
+  pareil "autre$n/.lien"
+  cp "autre$n/.lien" "joueurs/autre$n.ref"
+done
+for d in "${dossiers[@]}"; do
+  n=${d//[a-z]/}
+  "$course" "$d/ancien.exe" "$n" "$d/.lien" 60000 > "$d/course.txt" &
+  courses+=($!)
+done
+for d in "${dossiers[@]}"; do
+  waitfor "grep -q ready $d/course.txt" || fail "race $d: the racer did not start"
+done
+jeux=()
+for d in "${dossiers[@]}"; do
+  (cd "$d" && "${runner[@]}" ./lanceur.exe --lance KYBE-demo111.exe killexe=ancien.exe) &
+  jeux+=($!)
+done
+for j in "${jeux[@]}"; do wait "$j" || fail "race: the launcher could not start KYBE-demo111.exe"; done
+for c in "${courses[@]}"; do
+  kill -TERM "$c" 2> /dev/null
+  wait "$c"
+done
+md5sum -c --quiet garde.md5 || fail "race: a player's file behind the link was deleted or changed"
+bilan=""
+for d in "${dossiers[@]}"; do
+  grep -q "^fin KYBE-demo111.exe 1" "$d/ownname.log" 2> /dev/null ||
+    fail "race $d: the copy did not run to its end"
+  if grep -q "^swapped" "$d/course.txt"; then
+    if [ "${d#course}" != "$d" ]; then
+      [ -L "$d/ancien.exe" ] || fail "race $d: the link swapped in was deleted"
+    else
+      cmp -s "$d/ancien.exe" "joueurs/$d.ref" || fail "race $d: the file swapped in was deleted"
+    fi
+    bilan="$bilan $d"
+  else
+    [ ! -e "$d/ancien.exe" ] && [ ! -L "$d/ancien.exe" ] ||
+      fail "race $d: the earlier copy was not deleted ($(cat "$d/course.txt"))"
+  fi
+done
+[ -n "$bilan" ] || fail "race: the program never opened the earlier copy"
+echo "race: swapped in$bilan, every file swapped in kept"
+
+# 6. The hand-over.
+mkdir -p relais
+cp "$prog" relais/KYBE-demo111.exe
+cp "$prog" relais/ancien.exe
+(cd relais && "${runner[@]}" ./ancien.exe --relais KYBE-demo111.exe killexe=ancien.exe) ||
+  fail "relais: the copy did not start"
+waitfor 'grep -q "^fin KYBE-demo111.exe 1" relais/ownname.log 2> /dev/null' ||
+  fail "relais: the copy did not run to its end"
+[ ! -e relais/ancien.exe ] || fail "relais: the old program's file was not deleted"
+
 cd / && rm -rf "$scratch"
-echo "own-name check: restart, killexe= table and foreign files of the expected name behave"
+echo "own-name check: restart, killexe= table, foreign files of the expected name and the race behave"
