@@ -38,6 +38,8 @@ dedans() {
 demarre() {
   reglages 4 40 ""
   [ $# -eq 2 ] && printf 'top=%s\r\nleft=%s\r\n' "$1" "$2" >> KYBE-demo-111.TXT
+  # The pointer away from where the last case's Exit button was: no tooltip.
+  xdotool mousemove 0 0
   aide guette DEMFEN 30 > "$scratch/dem" &
   local g=$! k
   sleep 1
