@@ -84,8 +84,10 @@ void placeboutons(bool chrono) {
   bt3y = 282;
   boutritop = 290;
   calcuboutri();
-  ysuibou = chrono ? 485 : 470;
+  ysuibou = ysuiboude(chrono);
 }
+
+short ysuiboude(bool chrono) { return chrono ? 485 : 470; }
 
 void calcuboutri() {
   boutriposx = xboutaxe;

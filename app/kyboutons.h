@@ -64,9 +64,11 @@ extern const kybouton kyboutons[nbkyboutons];
 const kybouton *boutonde(short id);
 // The top of a control with or without the chronometer option.
 short boutony(const kybouton &b, bool chrono);
-// Lays the column out: the row values and ysuibou (485 with the chronometer
-// option, 470 without).
+// Lays the column out: the row values and ysuibou (ysuiboude).
 void placeboutons(bool chrono);
+// The bottom of the column laid out with or without the chronometer option:
+// 485 or 470.
+short ysuiboude(bool chrono);
 // Tooltip texts of the digit triangles.
 extern const char *const tipchiffreen;
 extern const char *const tipchiffrefr;

@@ -13,6 +13,7 @@
 #include "kypage.h"
 #include "kyreglages.h"
 #include "kyseams.h"
+#include "kytaille.h"
 
 lichaky ligridef;
 short nigridef = 0;
@@ -136,8 +137,11 @@ bool grillecharger(void *, short n, const char *name, bool ask) {
   bool charge = oui && trouvegrille(nom.adr());
   if (charge) {
     setmode(4);
-    if (kycharge.montredemarrage)
-      kycharge.montredemarrage(short(prinleft + 180), short(printop + 180));
+    if (kycharge.montredemarrage) {
+      short x, y;
+      placedemarrage(x, y);
+      kycharge.montredemarrage(x, y);
+    }
     if (kycharge.killfenetrefond) kycharge.killfenetrefond();
     grilleload(0, nom.adr());
     grillenjeu = n;

@@ -139,9 +139,11 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       // Each WM_MOVING reads where the window stood before that step of the
       // drag, and a system that drags an outline moves the window only at
       // the end: the place where the drag left it is read here, so that the
-      // next placing and the settings file keep it.
-      getwinposition(window);
-      return DefWindowProcA(window, message, wparam, lparam);
+      // next placing and the settings file keep it. Where it now stands
+      // decides what of the grid falls off the screen: the tail asks for the
+      // paint that shows the arrows.
+      finbouger(window);
+      return traite(window, 0);
     case WM_KEYDOWN:
       // Keys count while held, and are read at the end of each message: a
       // press is a message of its own, so that a short tap between two ticks

@@ -65,6 +65,10 @@ void mainwinposornot();
 void setgriwinposition(HWND window);
 void mainwinshowornot();
 void getwinposition(HWND window);
+// The end of a drag: the position where the window was left is recorded,
+// and when it moved, the window's shape, what falls off the screen and the
+// arrows are recomputed at a paint asked for at once.
+void finbouger(HWND window);
 void fenetraffiregle(HWND window);
 
 // ---- Window shape (kyforme_win32.cpp)

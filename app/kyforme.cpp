@@ -108,7 +108,10 @@ bool calcugeometrie(short decalx, short decaly) {
   centregrilly = besoingrihaut;
   fenetregriwid = borne16(margauche + besoingrigauche + besoingridroite + 2 * decalx);
   fenetregrihgt = borne16(besoingrihaut + besoingribas + decaly + decalx);
-  maxifenhaut = borne16(hautecranpix - printop - 30);
+  // A position read from a file made on another screen, brought onto this
+  // one at start-up, is given the room the grid needs before it is measured.
+  placepourgrille(decalx, decaly);
+  maxifenhaut = borne16(hautecranpix - printop - margebasecran);
   maxifenlarg = borne16(largecranpix - prinleft);
   manquebas = positif(fenetregrihgt - maxifenhaut);
   manquedroite = positif(fenetregriwid - maxifenlarg);

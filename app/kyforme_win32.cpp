@@ -88,10 +88,10 @@ void crearegiongrille() {
 
 void composeregionprin() {
   regionprin.vieuxclear();
-  regionprin.addrectanglen(static_cast<short>(xprembou + regionprin.decalx - 20), 0, 110,
+  regionprin.addrectanglen(static_cast<short>(legendex + regionprin.decalx), 0, legendelarg,
                            regionprin.decaly);
-  regionprin.addrectanglen(static_cast<short>(xprembou + regionprin.decalx - 10), regionprin.decaly,
-                           50, static_cast<short>(ysuibou + 10));
+  regionprin.addrectanglen(static_cast<short>(colonnex + regionprin.decalx), regionprin.decaly,
+                           colonnelarg, static_cast<short>(ysuibou + 10));
   regionprin.add(&hexaregion.hrgn);
   fenetrebouthgt = static_cast<short>(regionprin.decaly + ysuibou + 10);
 }

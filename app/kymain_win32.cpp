@@ -62,7 +62,9 @@ bool avantfenetre(HINSTANCE instance) {
   nomgrinit();
   nombractu = 1;
   getparamuser();
-  fenetredem.fixesurecran(static_cast<short>(prinleft + 180), static_cast<short>(printop + 180));
+  short x, y;
+  placedemarrage(x, y);
+  fenetredem.fixesurecran(x, y);
   fenetredem.simplaffidem(true);
   return true;
 }
@@ -87,6 +89,7 @@ HWND creefenetre(HINSTANCE instance) {
 // The grid in play, then the window shown and its button column.
 void premiergrille(HWND w, int show) {
   regionprin.decalaset(w);
+  placepositionlue(regionprin.decalx, regionprin.decaly);
   blokadre.setcarre(40);
   setgriwinposition(w);
   grillecharger(w, grillenjeu, "", false);

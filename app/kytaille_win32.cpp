@@ -5,6 +5,7 @@
 #include "kyfenetre.h"
 #include "kyfenetre_win32.h"
 #include "kyjeu.h"
+#include "kypage.h"
 #include "kyreglages.h"
 #include "kytaille.h"
 
@@ -36,6 +37,15 @@ void getwinposition(HWND window) {
   if (!GetWindowRect(window, &r)) return;
   printop = static_cast<short>(r.top);
   prinleft = static_cast<short>(r.left);
+}
+
+void finbouger(HWND window) {
+  getwinposition(window);
+  // The rule pages have no shape and no arrows; coming back to the grid
+  // recomputes them.
+  if (anymode(5, 0) || !fenetredeplacee()) return;
+  posiregok = false;
+  reaffigri();
 }
 
 void fenetraffiregle(HWND window) {

@@ -7,6 +7,8 @@
 #include "kyjeu.h"
 #include "kypage.h"
 #include "kyreglages.h"
+#include "hvdebut.h"
+#include "kychrono.h"
 #include "kytaille.h"
 
 namespace {
@@ -150,3 +152,134 @@ TEST(Taille, GridFormRectangle) {
 }
 
 }  // namespace
+
+// A 1280 x 1024 screen, a window with borders of 4 and a caption of 23
+// pixels, a grid form of 500 x 560 and the column with the clock: the
+// caption strip spans window x 24 to 134, the column ends at y 518.
+class Place : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    largecranpix = 1280;
+    hautecranpix = 1024;
+    avechrono = 1;
+    fenetregriwid = 500;
+    fenetregrihgt = 560;
+  }
+  // Before the window is shown, then at the first geometry with the grid.
+  static void placetout() {
+    placepositionlue(4, 23);
+    placepourgrille(4, 23);
+  }
+  void TearDown() override {
+    largecranpix = hautecranpix = 0;
+    prinleft = printop = 60;
+  }
+};
+
+TEST_F(Place, StoredPositionsOnTheScreenAreKept) {
+  // The edges: the strip's left at x 0 and its right at 1280, the column's
+  // bottom at 1024, whatever of the grid then overflows.
+  const short cas[][2] = {{60, 60}, {1, 1}, {-24, 1}, {1146, 1}, {1, 506}, {1146, 506}, {900, 300}};
+  for (const auto &c : cas) {
+    prinleft = c[0];
+    printop = c[1];
+    placepositionlue(4, 23);
+    EXPECT_EQ(positionlue, 0);
+    placepourgrille(4, 23);
+    EXPECT_EQ(prinleft, c[0]) << c[0] << "," << c[1];
+    EXPECT_EQ(printop, c[1]) << c[0] << "," << c[1];
+  }
+}
+
+TEST_F(Place, StoredPositionsOffTheScreenGiveTheWindowItsRoom) {
+  // left, top, then where the window goes: within 1280 x 994, the room
+  // below the corner that the overflow is measured in.
+  const short cas[][4] = {
+      {1147, 1, 780, 1},       {1, 507, 1, 434},      {1100, 900, 780, 434},
+      {3000, 2000, 780, 434},  {-25, 60, 0, 60},      {-5000, -5000, 0, 0},
+      {700, 32767, 700, 434},  {32767, 100, 780, 100},
+  };
+  for (const auto &c : cas) {
+    prinleft = c[0];
+    printop = c[1];
+    placetout();
+    EXPECT_EQ(prinleft, c[2]) << c[0] << "," << c[1];
+    EXPECT_EQ(printop, c[3]) << c[0] << "," << c[1];
+  }
+}
+
+TEST_F(Place, AWindowLargerThanTheScreenStartsAtItsCorner) {
+  fenetregriwid = 1500;
+  fenetregrihgt = 1300;
+  prinleft = 3000;
+  printop = 2000;
+  placetout();
+  EXPECT_EQ(prinleft, 0);
+  EXPECT_EQ(printop, 0);
+  // Kept where the column shows, though the grid overflows.
+  prinleft = 1000;
+  printop = 500;
+  placetout();
+  EXPECT_EQ(prinleft, 1000);
+  EXPECT_EQ(printop, 500);
+}
+
+TEST_F(Place, NothingMovesOnAScreenOfUnknownSize) {
+  largecranpix = hautecranpix = 0;
+  prinleft = 3000;
+  printop = 2000;
+  placetout();
+  short x, y;
+  placedemarrage(x, y);
+  EXPECT_EQ(prinleft, 3000);
+  EXPECT_EQ(printop, 2000);
+  EXPECT_EQ(x, 3180);
+  EXPECT_EQ(y, 2180);
+}
+
+TEST_F(Place, TheColumnIsOnTheScreenBeforeTheGridIsKnown) {
+  // Shown with an empty shape before the first paint, a window wholly off
+  // the screen would get no paint at all.
+  prinleft = 3000;
+  printop = 2000;
+  placepositionlue(4, 23);
+  EXPECT_EQ(prinleft, 1146);
+  EXPECT_EQ(printop, 506);
+  EXPECT_EQ(positionlue, 1);
+  placepourgrille(4, 23);
+  EXPECT_EQ(prinleft, 780);
+  EXPECT_EQ(printop, 434);
+  EXPECT_EQ(positionlue, 0);
+  // Once: a later geometry keeps the position (a drag).
+  prinleft = 1200;
+  placepourgrille(4, 23);
+  EXPECT_EQ(prinleft, 1200);
+}
+
+TEST_F(Place, StartUpWindowBesideTheStoredPositionOnTheScreen) {
+  // The game window's position, then the start-up window's (400 x 150).
+  const short cas[][4] = {
+      {60, 60, 240, 240},    {700, 694, 880, 874},    {701, 695, 880, 874},
+      {3000, 2000, 880, 874}, {1100, 900, 880, 874},  {60, 900, 240, 874},
+  };
+  for (const auto &c : cas) {
+    prinleft = c[0];
+    printop = c[1];
+    short x, y;
+    placedemarrage(x, y);
+    EXPECT_EQ(x, c[2]) << c[0] << "," << c[1];
+    EXPECT_EQ(y, c[3]) << c[0] << "," << c[1];
+  }
+}
+
+TEST(Taille, TheEndOfADragRecomputesOnlyWhenTheWindowMoved) {
+  prinleft = 60;
+  printop = 70;
+  taillegrifen();
+  EXPECT_FALSE(fenetredeplacee());
+  prinleft = 960;
+  EXPECT_TRUE(fenetredeplacee());
+  prinleft = 60;
+  printop = 560;
+  EXPECT_TRUE(fenetredeplacee());
+}

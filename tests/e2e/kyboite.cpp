@@ -44,6 +44,12 @@
 //   kyboite actifs ID... prints on one line 1 or 0 for each control ID:
 //                        enabled or not ("none" for a missing one)
 //   kyboite visibles ID... the same for visible or not
+//   kyboite fenetre [C]  prints the screen rectangle (left top right bottom) of
+//                        the game window, or of the window of class C, and 1
+//                        or 0 for visible or not
+//   kyboite rect ID      prints the screen rectangle of the control ID
+//   kyboite guette C S   waits until the window of class C is visible, at most
+//                        S seconds, then prints its screen rectangle
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
@@ -411,6 +417,43 @@ int restaure() {
   return 0;
 }
 
+void imprimerect(HWND w) {
+  RECT r = {0, 0, 0, 0};
+  GetWindowRect(w, &r);
+  std::printf("%ld %ld %ld %ld", r.left, r.top, r.right, r.bottom);
+}
+
+int fenetre(const char *classe) {
+  HWND w = classe ? FindWindowA(classe, nullptr) : jeu();
+  if (!w) return 1;
+  imprimerect(w);
+  std::printf(" %d\n", IsWindowVisible(w) ? 1 : 0);
+  return 0;
+}
+
+int rect(int id) {
+  HWND w = jeu();
+  HWND c = w ? GetDlgItem(w, id) : nullptr;
+  if (!c) return 1;
+  imprimerect(c);
+  std::printf("\n");
+  return 0;
+}
+
+// Polled every 5 ms: the start-up window shows for a moment only.
+int guette(const char *classe, int secondes) {
+  for (int k = 0; k <= secondes * 200; k++) {
+    HWND w = FindWindowA(classe, nullptr);
+    if (w && IsWindowVisible(w)) {
+      imprimerect(w);
+      std::printf("\n");
+      return 0;
+    }
+    Sleep(5);
+  }
+  return 1;
+}
+
 int actifs(int argc, char **argv, bool visible) {
   HWND w = jeu();
   if (!w) return 1;
@@ -452,10 +495,16 @@ int main(int argc, char **argv) {
   if (argc >= 2 && std::strcmp(argv[1], "restaure") == 0) return restaure();
   if (argc >= 3 && std::strcmp(argv[1], "actifs") == 0) return actifs(argc, argv, false);
   if (argc >= 3 && std::strcmp(argv[1], "visibles") == 0) return actifs(argc, argv, true);
+  if (argc >= 2 && std::strcmp(argv[1], "fenetre") == 0)
+    return fenetre(argc >= 3 ? argv[2] : nullptr);
+  if (argc >= 3 && std::strcmp(argv[1], "rect") == 0) return rect(std::atoi(argv[2]));
+  if (argc >= 4 && std::strcmp(argv[1], "guette") == 0)
+    return guette(argv[2], std::atoi(argv[3]));
   std::fprintf(stderr,
                "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage | "
                "processus N | legende ID | textes ID | cherche T | repeint | boites | bulle\n"
                "       kyboite moyenne T R [X Y] | place ID | touche VK MS | bouge\n"
-               "       kyboite forme [F] | reduite | restaure | actifs ID... | visibles ID...\n");
+               "       kyboite forme [F] | reduite | restaure | actifs ID... | visibles ID...\n"
+               "       kyboite fenetre [C] | rect ID | guette C S\n");
   return 2;
 }
