@@ -22,7 +22,8 @@ extern int chronodelai;     // period of the label's window timer, in ms
 extern gstring grup;        // the label text last written
 
 // Runs the clock of the grid in play when every condition holds, suspends the
-// others.
+// others; called again after every move of the player, since a move can solve
+// the grid or leave a cell of a solved grid empty.
 void chronomevaluer();
 void chronomactiver(char flag);
 void fenetreduction(char flag);
