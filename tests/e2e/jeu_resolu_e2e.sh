@@ -119,7 +119,8 @@ t3=$(horloge)
 ecran efface
 echo "chronometer after erasing the last digit: '$t2' then '$t3'"
 [ "$k" -lt 12 ] || echec "the chronometer does not run after the last digit is erased"
-[ "$(secondes "$t3")" -gt "$(secondes "$t2")" ] && [ "$(secondes "$t3")" -le "$(($(secondes "$t2") + 4))" ] ||
+s2=$(secondes "$t2") s3=$(secondes "$t3")
+[ "$s3" -gt "$s2" ] && [ "$s3" -le "$((s2 + 4))" ] ||
   echec "the chronometer went from '$t2' to '$t3' after erasing"
 aide aucune || echec "a box opened after erasing"
 # Placed again: solved again, announced again (once), the question answered
