@@ -29,11 +29,14 @@ durelapsed &chronoenjeu() {
 
 void chronomevaluer() {
   chronobon = avechrono && chronodemande && !fenetreduite;
+  // A solved grid's clock keeps the time it showed when the last cell was
+  // filled; it runs again when a move leaves a cell empty.
+  bool resolue = kycestfini();
   short nb = grillesavecchrono();
   for (short n = 1; n <= nb; n++) {
-    if (!chronobon || n != grillenjeu) {
+    if (!chronobon || n != grillenjeu || resolue) {
       resolutime[n].suspendre();
-    } else if (!kycestfini()) {
+    } else {
       resolutime[n].demarrer();
     }
   }

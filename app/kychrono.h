@@ -1,8 +1,8 @@
 // The chronometer: one solving clock per playable grid. Only the clock of the
 // grid in play runs, and only while the chronometer option is on, the program
-// wants it running (no question open, not on the rule pages, not after the
-// solving announcement), the window is not minimised and the grid still has
-// an empty cell. A label shows the time of the grid in play; a 200 ms window
+// wants it running (no question open, the solving announcement's included,
+// not on the rule pages), the window is not minimised and the grid has an
+// empty cell. A label shows the time of the grid in play; a 200 ms window
 // timer rewrites it.
 #ifndef KYCHRONO_H
 #define KYCHRONO_H
@@ -22,7 +22,8 @@ extern int chronodelai;     // period of the label's window timer, in ms
 extern gstring grup;        // the label text last written
 
 // Runs the clock of the grid in play when every condition holds, suspends the
-// others.
+// others; called again after every move of the player, since a move can solve
+// the grid or leave a cell of a solved grid empty.
 void chronomevaluer();
 void chronomactiver(char flag);
 void fenetreduction(char flag);

@@ -141,10 +141,13 @@ void annonces() {
   kybip(800, 80);
   kybip(1200, 35);
   kybip(1600, 35);
+  // The clock waits while the boxes are open, as with every question; the
+  // solved grid's own clock stays stopped until a move leaves a cell empty.
   chronomactiver(0);
   kyboite(kyboitenote, m.adr(), kyboiteinformation);
   createmsg(&m, msgsauverbravo, "", "");
   if (kyboite(kyboiteouinon, m.adr(), kyboitequestion) && grillenjeu > 0) sauvegrille();
+  chronomactiver(1);
 }
 
 // The window's devices, shape and place, set before the paint begins: the

@@ -3,6 +3,7 @@
 #include "hvcompare.h"
 #include "hvnombre.h"
 #include "hvvirgule.h"
+#include "kychrono.h"
 #include "kyseams.h"
 
 defairefaire boutondefaire;
@@ -123,4 +124,5 @@ void refaitaction(short direction) {
   short cell = short(depilint(t));
   bool defait = direction == 6;
   kysetcaseval(cell, defait != effacement ? 0 : digit);
+  chronomevaluer();
 }

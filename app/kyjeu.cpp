@@ -1,5 +1,6 @@
 #include "kyjeu.h"
 
+#include "kychrono.h"
 #include "kycouleurs.h"
 #include "kyetat.h"
 #include "kyhistoire.h"
@@ -137,6 +138,7 @@ void posevaleur() {
     posesurvide(g);
   else
     posesurpleine(g);
+  chronomevaluer();
 }
 
 void nombreclic(short digit) {

@@ -80,6 +80,7 @@ HWND creefenetre(HINSTANCE instance) {
   EnableWindow(w, TRUE);
   hwndmainwin = w;
   fenetredem.sethwndprin(w);
+  montooltip.sethwndprin(w);
   textipenvoi();
   creacursouris();
   mainwinshowornot();

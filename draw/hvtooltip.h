@@ -77,6 +77,8 @@ class clahvtooltip {
   void tooltipaffiloc(HWND window, short x, short y);
   void tooltipaffichecr(short x, short y);
   void virefentooltip();
+  // Records the main window: the popup, created later, is then owned by it and
+  // stays in front of it.
   void sethwndprin(HWND main);
   short longenpixels(HDC dc, const char *text);
   void tratooltiprin() const {}

@@ -127,8 +127,12 @@ void clahvtooltip::tooltipaffiloc(HWND window, short x, short y) {
 void clahvtooltip::textof(short id) { texts.getparam(curtext, vi(id)); }
 
 void clahvtooltip::crea() {
+  // Owned by the main window when one was recorded: the system then keeps the
+  // popup above that window, also when the window is brought to the front
+  // after the popup was shown (a size change, a grid load); a popup without
+  // an owner would be left behind it.
   hwndpopup = CreateWindowExA(0, classname.adr(), "", WS_POPUP | WS_DISABLED, popx, popy, popw,
-                              poph, 0, 0, 0, 0);
+                              poph, hasmain ? hwndmain : 0, 0, 0, 0);
   hwndstatic = CreateWindowExA(
       0, "static", "", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_CENTER, statx, staty, statw, stath,
       hwndpopup, reinterpret_cast<HMENU>(static_cast<INT_PTR>(staticid)), hinstance, 0);

@@ -5,8 +5,11 @@
 # pointer goes over every button of the play column, each of the six digit
 # triangles and the buttons of the rule pages; each time the tooltip must be
 # visible, hold the text of that button in that language, and show it whole
-# on one line in the screenshot. The language button's box names the new
-# language, and the exit question (answered No) follows the language too.
+# on one line in the screenshot; "+", "-" and "Gr1" are also clicked with the
+# pointer on them, and their tooltip must stay whole in front of the window
+# that comes to the front with its new size or grid. The language button's
+# box names the new language, and the exit question (answered No) follows the
+# language too.
 set -u -o pipefail
 exe=$1 boite=$2 prefix=$3 shots=$4
 source "$(dirname "$0")/commun.sh"
@@ -69,7 +72,8 @@ encre() {
 }
 
 # The pointer over one tooltip's point; its popup is checked (visible, text of
-# the language, whole on one line). Origin of the client area in cx, cy.
+# the language, whole on one line). Origin of the client area in cx, cy; the
+# screenshot is named after the language and the id, and the suffix given.
 bulle() {
   local id x y attendu langue=$2 k
   IFS='|' read -r id x y en fr <<< "$1"
@@ -80,7 +84,7 @@ bulle() {
     sleep 0.1
     lirebulle && [ "${b[0]}" = 1 ] && [ "$bt" = "$attendu  " ] && break
   done
-  local image="$langue-$id"
+  local image="$langue-$id${3:-}"
   ecran "$image"
   if [ "$k" -gt 12 ]; then
     faute "$langue $id: no tooltip '$attendu' (visible ${b[0]:-none}, text '${bt:-}')"
@@ -107,6 +111,27 @@ bulle() {
   [ "$ih" -le "$haut" ] || faute "$langue $id: ink ${ih}px high, more than a line of ${haut}px"
   [ "$il" -ge 1 ] && [ "$((il + iw))" -le "$((interieur - 1))" ] ||
     faute "$langue $id: text at $il..$((il + iw)) touches the edge of ${interieur}px"
+}
+
+# The pointer on "+", then on "-", then on "Gr1" (the grid in play, reloaded
+# after its question, answered Yes): each is clicked with the pointer left on
+# it; once the window has taken its new size or grid (and come to the front),
+# the tooltip of that button must still be whole on the screen, in front of
+# the window.
+plusmoins=("${colonne[7]}" "${colonne[6]}" "${colonne[1]}")
+clics() {
+  local langue=$1 t id x y
+  for t in "${plusmoins[@]}"; do
+    IFS='|' read -r id x y _ <<< "$t"
+    bulle "$t" "$langue" -avant
+    xdotool mousemove $((cx + x)) $((cy + y)) click 1
+    if [ "$id" = 34 ]; then
+      sleep 0.4
+      repond 6 "reload question ($langue)"
+    fi
+    stable "$langue-$id-clic" || faute "$langue $id: the screen does not settle after the click"
+    bulle "$t" "$langue" -clic
+  done
 }
 
 # Every tooltip of a list, in a language.
@@ -165,6 +190,7 @@ demarrejeu colonnedessinee
 
 echo "French:"
 bulles fr "${colonne[@]}"
+clics fr
 quitternon fr "Quitter le jeu ? Les coups non enregistrés seront perdus."
 regles fr
 
@@ -174,6 +200,7 @@ repond 1 "language box"
 sleep 0.3
 echo "English:"
 bulles en "${colonne[@]}"
+clics en
 quitternon en "Quit the game? Moves that were not saved will be lost."
 regles en
 

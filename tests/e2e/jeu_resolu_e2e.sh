@@ -5,7 +5,8 @@
 # digit (computed by kypresque through the game's loader). The right digit
 # clicked into the empty cell solves the grid: the announcement, then the
 # question, answered Yes, which saves the state and the solving time; the
-# chronometer stops. Then the information button and its chain of boxes, and
+# chronometer stops. That digit erased, the chronometer runs again; placed
+# again, it stops. Then the information button and its chain of boxes, and
 # Exit.
 set -u -o pipefail
 exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
@@ -106,6 +107,36 @@ sleep 2.2
 t2=$(horloge)
 echo "chronometer after solving: '$t1' then '$t2'"
 [ -n "$t1" ] && [ "$t1" = "$t2" ] || echec "the chronometer still runs after solving"
+
+# The last digit erased (a click with its digit): the grid is no longer
+# solved and its clock runs again at once, from the time it was solved.
+clic "$ex" "$ey" 0.1
+for ((k = 0; k < 12; k++)); do
+  sleep 0.25
+  [ "$(horloge)" != "$t2" ] && break
+done
+t3=$(horloge)
+ecran efface
+echo "chronometer after erasing the last digit: '$t2' then '$t3'"
+[ "$k" -lt 12 ] || echec "the chronometer does not run after the last digit is erased"
+s2=$(secondes "$t2") s3=$(secondes "$t3")
+[ "$s3" -gt "$s2" ] && [ "$s3" -le "$((s2 + 4))" ] ||
+  echec "the chronometer went from '$t2' to '$t3' after erasing"
+aide aucune || echec "a box opened after erasing"
+# Placed again: solved again, announced again (once), the question answered
+# No; the clock stops at once and stays stopped.
+clic "$ex" "$ey" 0.1
+boiteouverte || echec "no announcement after the last digit is placed again"
+t4=$(horloge)
+repondre 1 "second solved announcement" "1 "
+boiteouverte || echec "no question after the second announcement"
+repondre 7 "question after solving again" "6 7 "
+sleep 1
+aide aucune || echec "a box is still open after solving again"
+t2=$(horloge)
+sleep 2.2
+echo "chronometer after solving again: '$t4', then '$t2' and '$(horloge)'"
+[ "$t2" = "$t4" ] && [ "$(horloge)" = "$t2" ] || echec "the chronometer runs after solving again"
 
 # Information: five OK/Cancel boxes and a last OK box.
 clic 55 210 0.1
