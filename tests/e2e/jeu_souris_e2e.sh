@@ -106,6 +106,7 @@ for c in "${cas[@]}"; do
 done
 echo "digit keys, keypad and TAB: the column follows"
 
+
 # ---- Left clicks on cells, aimed at the model's positions.
 # Sets the current digit by its triangle.
 triangle() {
@@ -255,7 +256,91 @@ echo "label over $al: '$lc'; over a lattice point: '$lp'"
 [ -z "$lp" ] || echec "the label off every cell reads '$lp'"
 
 # Exit, answered Yes, ends the program.
-read -r qx qy < <(aide place 21)
-clic "$qx" "$qy" 0.1
-aide reponse 6 > /dev/null || echec "no exit question"
+sortie() {
+  read -r qx qy < <(aide place 21)
+  clic "$qx" "$qy" 0.1
+  aide reponse 6 > /dev/null || echec "no exit question"
+}
+sortie
+finjeu suite
+
+# ---- Keys pressed as a player presses them, the chronometer running: its
+# tick every 200 ms is a message, and so is the paint that each step asks
+# for. The column's digit is compared with the references taken above.
+reglages 1 $taille "$etat" 1
+lance
+read -r zx zy < <(aide place 13) || echec "no button 0"
+xdotool mousemove $((cx + 33)) $((cy + 150))
+sleep 0.3
+ecran grille2
+# ---- One press, one step: keys pressed as a player does, 80 to 150 ms each,
+# the digit read after one more message. Five TAB presses from 1 end on 6.
+appui() {
+  xdotool keydown "$1"
+  sleep "$2"
+  xdotool keyup "$1"
+  sleep 0.15
+}
+colonne() {
+  aide bouge
+  sleep 0.3
+  ecran "$1"
+  chiffrecol "$1" k
+  [ "$(memecol k "$2")" = 0 ] || echec "$3: the column does not show $2"
+}
+appui 1 0.1
+colonne tab0 1 "key 1"
+for t in 0.08 0.1 0.12 0.15 0.11; do appui Tab "$t"; done
+colonne tab5 6 "five TAB presses from 1"
+# One press held while the pointer moves, each move a message of its own.
+appui 2 0.1
+xdotool keydown Tab
+for k in 1 2 3 4 5 6; do
+  xdotool mousemove $((cx + 55 + k)) $((cy + 240))
+  sleep 0.02
+done
+xdotool keyup Tab
+colonne tablong 3 "one TAB press of 120 ms over six messages, from 2"
+# Six presses of 6 in a row turn on the constraint display, five do not;
+# another digit turns it off. The grid right of the column is compared with
+# the one at start, the pointer on the bare panel.
+ecartgrille() {
+  local c
+  for c in "$1" "$2"; do
+    convert "$shots/$c.png" -crop "$((cw - 100))x$ch+$((cx + 100))+$cy" +repage "$scratch/$c.png"
+  done
+  compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+xdotool mousemove $((cx + 33)) $((cy + 150))
+for k in 1 2 3 4 5; do appui 6 0.12; done
+colonne six5 6 "five presses of 6"
+appui 6 0.12
+colonne six6 6 "six presses of 6"
+appui 1 0.1
+colonne six1 1 "key 1 after six 6"
+d5=$(ecartgrille grille2 six5) d6=$(ecartgrille grille2 six6) d1=$(ecartgrille grille2 six1)
+echo "grid pixels changed after five presses of 6: $d5, after six: $d6, after 1: $d1"
+[ "$d5" -lt 5 ] || echec "five presses of 6 turned on the constraint display"
+[ "$d6" -gt 100 ] || echec "six presses of 6 did not turn on the constraint display"
+[ "$d1" -lt 5 ] || echec "key 1 did not turn off the constraint display"
+echo "one press, one step"
+
+# ---- After a click on a button of the column, and after a press on a
+# button released beside it (the button keeps the focus), keys still choose
+# the digit.
+clic "$zx" "$zy" 0.3
+appui 4 0.1
+colonne bouton4 4 "key 4 after a click on 0"
+appui Tab 0.12
+colonne boutontab 5 "TAB after a click on 0"
+xdotool mousemove $((cx + zx)) $((cy + zy)) mousedown 1 mousemove $((cx + zx)) $((cy + zy + 60))
+sleep 0.1
+xdotool mouseup 1
+sleep 0.3
+appui 3 0.12
+colonne appui3 3 "key 3 after a press on 0 released beside it"
+appui Tab 0.1
+colonne appuitab 4 "TAB after a press on 0 released beside it"
+echo "keys after a click on a button of the column: the column follows"
+sortie
 finjeu
