@@ -49,8 +49,8 @@ finjeu() {
 # ---- Mouse and keyboard on the grid (jeu_souris_e2e.sh, jeu_defile_e2e.sh)
 # A settings file in the current folder: grid N in play with cells of T
 # pixels, English, the game-state text ETAT as its state and the chronometer
-# option C (default 1; with 0 no timer runs, so that the game polls the
-# keyboard only at the messages that the test causes).
+# option C (default 1; with 0 no timer runs, so that the game handles only
+# the messages that the test causes).
 reglages() {
   local lettres=ABCDEFGHIJKLMNOPQRSTUVWXYZ i
   {

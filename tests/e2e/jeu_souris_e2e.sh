@@ -4,7 +4,9 @@
 #   jeu_souris_e2e.sh GAME.exe kyboite.exe kyrepere.exe WINEPREFIX SHOTS_FOLDER
 # Grid 1 with cells of 70 pixels, from a settings file that fixes its state;
 # kyrepere gives the landmarks of the model, and the grid's origin on the
-# screen is measured once through the row-and-column label.
+# screen is measured once through the row-and-column label. Then the game is
+# started again with its chronometer on for the keys as a player presses
+# them.
 set -u -o pipefail
 exe=$1 boite=$2 repere=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
@@ -53,13 +55,12 @@ for d in 1 2 3 4 5 6; do
   [ "$(memecol $d $(((d + 4) % 6 + 1)))" -gt 10 ] || echec "triangle $d: the column digit did not change"
 done
 [ "$(memecol 0 6)" -gt 10 ] || echec "button 0: the column digit did not change"
-# The game polls the keyboard at the end of each message it handles, after
-# it has turned a pending redraw into a paint: a digit that a key selects
-# shows at the next message. Keys of the main row through xdotool, held while
-# the pointer moves, then one more message; TAB held over exactly one message,
-# its own press (it steps once per message), then one more; keypad keys through SendInput
-# (xdotool's do not arrive as keypad keys), with a message every 50 ms, then
-# one more.
+# The game applies a key press at the end of its key message, after it has
+# turned a pending redraw into a paint: a digit that a key selects shows at
+# the next message. Keys of the main row through xdotool, held while the
+# pointer moves (the moves select nothing more), then one more message; TAB
+# held 300 ms, then one more; keypad keys through SendInput (xdotool's do
+# not arrive as keypad keys), with a message every 50 ms, then one more.
 xtouche() {
   xdotool keydown "$1"
   sleep 0.3
@@ -83,8 +84,8 @@ ptouche() {
   sleep 0.3
 }
 # A short tap with the pointer still: the key is down for a few milliseconds
-# only, no tick in between (the chronometer is off); the press itself must be
-# read. Then one message, for the redraw.
+# only, no tick in between (the chronometer is off); the press itself counts.
+# Then one message, for the redraw.
 ktouche() {
   xdotool key "$1"
   sleep 0.3
@@ -92,9 +93,8 @@ ktouche() {
   sleep 0.3
 }
 # Each case: how the key is sent (k a tap, x main row, t TAB, p SendInput with the
-# virtual keys: 52+98 holds 4 of the main row and 2 of the keypad, and the
-# row is polled first; 53+50 holds 5 and 2, and the lower key of a row
-# wins), the key, the digit the column must show then.
+# virtual keys: 52+98 presses 4 of the main row, then 2 of the keypad; 53+50
+# presses 5, then 2), the key, the digit the column must show then.
 cas=("k 4 4" "x 3 3" "k 0 0" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "x 1 1" "x 4 4" "x 2 2" "p 100 4" "p 96 0"
   "p 102 6" "p 97 1" "p 99 3" "p 101 5" "p 98 2" "p 52+98 2" "p 53+50 2" "x 5 5")
 for c in "${cas[@]}"; do
@@ -264,17 +264,17 @@ sortie() {
 sortie
 finjeu suite
 
-# ---- Keys pressed as a player presses them, the chronometer running: its
-# tick every 200 ms is a message, and so is the paint that each step asks
-# for. The column's digit is compared with the references taken above.
+# ---- One press, one step: keys pressed as a player presses them, 80 to
+# 150 ms each, the game started again with the chronometer running (its tick
+# every 200 ms is a message, and so is the paint that each step asks for).
+# The column's digit, read after one more message, is compared with the
+# references taken above. Five TAB presses from 1 end on 6.
 reglages 1 $taille "$etat" 1
 lance
 read -r zx zy < <(aide place 13) || echec "no button 0"
 xdotool mousemove $((cx + 33)) $((cy + 150))
 sleep 0.3
 ecran grille2
-# ---- One press, one step: keys pressed as a player does, 80 to 150 ms each,
-# the digit read after one more message. Five TAB presses from 1 end on 6.
 appui() {
   xdotool keydown "$1"
   sleep "$2"
