@@ -168,7 +168,7 @@ void notetouche(int32_t key) {
   short r = chiffrerangee(key, touchezero), p = chiffrerangee(key, touchepavezero);
   if (r >= 0 && appuirangee < 0) appuirangee = r;
   if (p >= 0 && appuipave < 0) appuipave = p;
-  if (key == touchetab && appuistab < 100) appuistab++;
+  if (key == touchetab) appuistab++;
 }
 
 void captouchauvol() {

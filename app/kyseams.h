@@ -1,9 +1,9 @@
 // The seams between the window-free half of the game and the rest: the window
 // side (sounds, the chronometer label, the mouse cursor, the redraw of the
-// game window, message boxes) and the grid pages. Each seam is a
-// plain function pointer filled at start-up by the code that owns the real
-// thing; tests fill them with recorders. A seam left null does nothing and
-// answers as a program without a window or a grid would.
+// game window, message boxes) and the grid pages. Each seam is a plain
+// function pointer filled at start-up by the code that owns the real thing;
+// tests fill them with recorders. A seam left null does nothing and answers
+// as a program without a window or a grid would.
 //
 // The clock tick has its own seam beside the clock: setsourcetick
 // (durelapsed.h).
