@@ -81,6 +81,12 @@ void findemessage(HWND window) {
   captouchauvol();
 }
 
+void versjeu(MSG &msg) {
+  if (msg.message == WM_KEYDOWN && hwndmainwin && msg.hwnd != hwndmainwin &&
+      touchejeu(static_cast<int32_t>(msg.wParam)) && IsChild(hwndmainwin, msg.hwnd))
+    msg.hwnd = hwndmainwin;
+}
+
 LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   quellefen = (hwndmainwin && window == hwndmainwin) ? 2 : 0;
   wiraz();
@@ -145,9 +151,12 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       finbouger(window);
       return traite(window, 0);
     case WM_KEYDOWN:
-      // Keys count while held, and are read at the end of each message: a
-      // press is a message of its own, so that a short tap between two ticks
-      // of the timer, the pointer still, is not lost.
+      // Each press of a key, and each repeat of a key held down past the
+      // keyboard's delay, is one message: it is recorded here and applied
+      // by the tail. A short tap between two ticks of the timer, the pointer
+      // still, is a message like any other; keys typed into another program
+      // never come here.
+      notetouche(static_cast<int32_t>(wparam));
       return traite(window, 0);
     default:
       return DefWindowProcA(window, message, wparam, lparam);

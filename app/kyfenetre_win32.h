@@ -38,6 +38,11 @@ void surprecharge(HWND window);
 void sauvegrille();
 // The tail run after every handled message.
 void findemessage(HWND window);
+// A press of one of the keys that choose a digit goes to the game window
+// whichever of its controls has the focus (a click on a button of the column
+// gives that button the focus); every other message keeps its window. Called
+// by the message loop on each message before it is dispatched.
+void versjeu(MSG &msg);
 
 // ---- Button column (kyboutons_win32.cpp)
 extern HWND hbtrosbif, hbtgriun, hbtgrideux, hbtgritrois, hbtgriquat, hbtgricinq;

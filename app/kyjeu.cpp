@@ -119,15 +119,15 @@ void posesurpleine(clagripage &g) {
   }
 }
 
-// The first key of a row of seven (digits 0 to 6) that is down selects its
-// digit.
-void rangee(int32_t zero) {
-  for (short d = 0; d <= 6; d++) {
-    if (kytouchebas(zero + d)) {
-      cliquechiffre(sourceclavier, d);
-      return;
-    }
-  }
+// The presses recorded since the last end of message: the digit of the
+// first key of each row (-1 for none) and the number of TAB presses.
+short appuirangee = -1;
+short appuipave = -1;
+short appuistab = 0;
+
+// The digit of a key of the row of seven keys that begins at zero, or -1.
+short chiffrerangee(int32_t key, int32_t zero) {
+  return key >= zero && key <= zero + 6 ? static_cast<short>(key - zero) : -1;
 }
 
 }  // namespace
@@ -161,10 +161,26 @@ void cliquechiffre(short source, short digit) {
   }
 }
 
+bool touchejeu(int32_t key) {
+  return key == touchetab || chiffrerangee(key, touchezero) >= 0 ||
+         chiffrerangee(key, touchepavezero) >= 0;
+}
+
+void notetouche(int32_t key) {
+  short r = chiffrerangee(key, touchezero), p = chiffrerangee(key, touchepavezero);
+  if (r >= 0 && appuirangee < 0) appuirangee = r;
+  if (p >= 0 && appuipave < 0) appuipave = p;
+  if (key == touchetab) appuistab++;
+}
+
 void captouchauvol() {
-  rangee(touchezero);
-  rangee(touchepavezero);
-  if (kytouchebas(touchetab)) {
+  // Forgotten before they are applied: a selection never reads a key again.
+  short r = appuirangee, p = appuipave, t = appuistab;
+  appuirangee = appuipave = -1;
+  appuistab = 0;
+  if (r >= 0) cliquechiffre(sourceclavier, r);
+  if (p >= 0) cliquechiffre(sourceclavier, p);
+  for (; t > 0; t--) {
     short d = static_cast<short>(nombractu + 1);
     cliquechiffre(sourceclavier, d >= 7 || d <= 0 ? 1 : d);
   }

@@ -49,7 +49,8 @@ constexpr short sourcefixe = 70;      // the digit of a clicked given
 constexpr short sourcetriangle = 84;  // a digit triangle
 constexpr short sourceclavier = 75;   // the keyboard
 
-// Virtual-key codes polled for the digits and TAB.
+// Virtual-key codes of the keys that choose a digit: 0 to 6 of the main row
+// and of the numeric pad, and TAB.
 constexpr int32_t touchezero = 0x30;
 constexpr int32_t touchepavezero = 0x60;
 constexpr int32_t touchetab = 0x09;
@@ -60,7 +61,16 @@ void posevaleur();
 void nombreclic(short digit);
 // Selects a digit from a source; a digit outside 0 to 6 does nothing.
 void cliquechiffre(short source, short digit);
-// Polls the digit keys of the main row, then of the pad, then TAB.
+// True for the fifteen keys that choose a digit.
+bool touchejeu(int32_t key);
+// Records one press of a key from a key-down message of the game (the
+// keyboard's own auto-repeat gives one message per repeat); other keys than
+// the fifteen do nothing.
+void notetouche(int32_t key);
+// Applies the presses recorded since the previous call, then forgets them:
+// the first digit key of the main row, then the first of the pad, then each
+// TAB (the next digit, 6 wrapping to 1). Called at the end of every handled
+// message.
 void captouchauvol();
 // Counts the consecutive selections of digit 6.
 void gestafficontraintes(short digit);

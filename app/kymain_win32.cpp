@@ -106,6 +106,7 @@ int boucle() {
   messaboucle = 1;
   MSG msg;
   while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    versjeu(msg);
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }

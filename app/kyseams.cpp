@@ -11,8 +11,6 @@ void kyetiquette(const char *text) {
   if (kyfen.etiquette) kyfen.etiquette(text);
 }
 
-bool kytouchebas(int32_t key) { return kyfen.touchebas && kyfen.touchebas(key); }
-
 void kycurseur(short index) {
   if (kyfen.curseur) kyfen.curseur(index);
 }

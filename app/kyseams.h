@@ -1,9 +1,9 @@
 // The seams between the window-free half of the game and the rest: the window
-// side (sounds, the chronometer label, the keyboard, the mouse cursor, the
-// redraw of the game window, message boxes) and the grid pages. Each seam is a
-// plain function pointer filled at start-up by the code that owns the real
-// thing; tests fill them with recorders. A seam left null does nothing and
-// answers as a program without a window or a grid would.
+// side (sounds, the chronometer label, the mouse cursor, the redraw of the
+// game window, message boxes) and the grid pages. Each seam is a plain
+// function pointer filled at start-up by the code that owns the real thing;
+// tests fill them with recorders. A seam left null does nothing and answers
+// as a program without a window or a grid would.
 //
 // The clock tick has its own seam beside the clock: setsourcetick
 // (durelapsed.h).
@@ -27,8 +27,6 @@ struct kyfenetre {
   void (*bip)(int32_t hz, int32_t ms);
   // Writes the text of the chronometer label (when the label exists).
   void (*etiquette)(const char *text);
-  // True while the key of this virtual-key code is down.
-  bool (*touchebas)(int32_t key);
   // Shows the mouse cursor of this index.
   void (*curseur)(short index);
   // Invalidates the game window (the pending redraw request made real).
@@ -60,7 +58,6 @@ extern kypages kypage;
 // Calls through the seams; a null seam does nothing.
 void kybip(int32_t hz, int32_t ms);
 void kyetiquette(const char *text);
-bool kytouchebas(int32_t key);
 void kycurseur(short index);
 void kyredessin();
 bool kyboite(short kind, const char *text, int32_t style);

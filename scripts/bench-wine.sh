@@ -103,15 +103,16 @@ mesure() {
   [ -n "${4:-}" ] && sleep "$4"
 }
 clicsimple() { xdotool mousemove $((cx + $1)) $((cy + $2)) click 1; sleep "${3:-0.4}"; }
-# A digit key, held while the pointer moves over the column: the game reads
-# the keys at the end of each message it handles.
+# A digit key pressed with the pointer on the column (without a window
+# manager the keyboard goes to the window under the pointer), then a pointer
+# move, a message after which the column shows the digit.
 touche() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool mousemove $((cx + 55)) $((cy + 240)) mousemove $((cx + 56)) $((cy + 241))
+  xdotool mousemove $((cx + 55)) $((cy + 240))
   sleep 0.2
+  xdotool keydown "$1"
+  sleep 0.12
   xdotool keyup "$1"
-  xdotool mousemove $((cx + 55)) $((cy + 242))
+  xdotool mousemove $((cx + 56)) $((cy + 241))
   sleep 0.3
 }
 

@@ -20,7 +20,6 @@
 struct fenetrefausse {
   std::string appels;
   bool reponse = true;    // the answer of every box
-  int touches[256] = {};  // keys held down
 
   void installe() {
     actuelle() = this;
@@ -32,9 +31,6 @@ struct fenetrefausse {
     kyfen.boite = [](short kind, const char *text, int32_t) {
       actuelle()->appels += "boite " + std::to_string(kind) + " " + text + ";";
       return actuelle()->reponse;
-    };
-    kyfen.touchebas = [](int32_t key) {
-      return key >= 0 && key < 256 && actuelle()->touches[key] != 0;
     };
   }
   static fenetrefausse *&actuelle() {
@@ -55,6 +51,7 @@ inline void remetjeu() {
   grilledeja.clear();
   grilleram[0].setgrillactu(0);
   branchepages();
+  captouchauvol();  // presses a test left recorded are forgotten
   nombractu = 1;
   casactu = 0;
   contranombre = contraffi = sourefface = bravo = 0;

@@ -136,6 +136,8 @@ TEST_F(Jeu, SixSixesTurnTheConstraintDisplayOn) {
   EXPECT_EQ(nombractu, 3);
 }
 
+// The presses recorded before one end of message apply in the order main
+// row, pad, TAB, whatever order they came in; of a row the first press wins.
 TEST_F(Jeu, KeysMainRowThenPadThenTab) {
   struct cas {
     std::initializer_list<int> touches;
@@ -143,22 +145,46 @@ TEST_F(Jeu, KeysMainRowThenPadThenTab) {
   };
   const cas table[] = {
       {{0x34, 0x62}, 1, 2},                  // main 4, then pad 2
-      {{0x33, 0x35}, 1, 3},                  // the first key down of a row
+      {{0x62, 0x34}, 1, 2},                  // the same, pressed pad first
+      {{0x35, 0x33}, 1, 5},                  // the first press of a row
       {{0x09}, 6, 1},                        // TAB wraps
       {{0x09}, 0, 1},                        // TAB from 0
       {{0x09}, 3, 4},       {{0x30}, 5, 0},  // main 0
-      {{0x66, 0x09}, 1, 1},                  // pad 6, then TAB
-      {{0x37, 0x67}, 2, 2},                  // 7 is no digit key
+      {{0x09, 0x66}, 1, 1},                  // pad 6, then TAB
+      {{0x09, 0x09}, 2, 4},                  // two presses, two steps
+      {{0x37, 0x67, 0x08, 0x0D, 0x20, 0x41, 0x69, 0x29, 0x2F, 0x5F, -1, 0x109}, 2, 2},
   };
   for (const cas &c : table) {
-    fenetrefausse f;
-    f.installe();
-    for (int t : c.touches) f.touches[t] = 1;
     nombractu = c.avant;
+    for (int t : c.touches) notetouche(t);
     captouchauvol();
-    EXPECT_EQ(nombractu, c.apres) << c.avant;
+    EXPECT_EQ(nombractu, c.apres) << c.avant << " " << *c.touches.begin();
   }
-  fen.installe();
+  for (int k = -1; k <= 0x200; k++)
+    EXPECT_EQ(touchejeu(k), k == 0x09 || (k >= 0x30 && k <= 0x36) || (k >= 0x60 && k <= 0x66))
+        << k;
+}
+
+// A press counts once, however many messages end before the next press: one
+// TAB press steps one digit, one press of 6 is one selection of six, and a
+// press made before a message is not lost when nothing else comes before
+// that message's end.
+TEST_F(Jeu, OnePressOneStep) {
+  nombractu = 1;
+  notetouche(touchetab);
+  for (int k = 0; k < 20; k++) captouchauvol();
+  EXPECT_EQ(nombractu, 2);
+  for (int n = 1; n <= 6; n++) {
+    notetouche(touchezero + 6);
+    for (int k = 0; k < 10; k++) captouchauvol();
+    EXPECT_EQ(contranombre, n);
+    EXPECT_EQ(contraffi, n == 6 ? 1 : 0) << n;
+  }
+  EXPECT_EQ(nombractu, 6);
+  notetouche(touchepavezero + 3);
+  captouchauvol();
+  EXPECT_EQ(nombractu, 3);
+  EXPECT_EQ(contraffi, 0);
 }
 
 TEST_F(Jeu, CursorFitsTheState) {

@@ -16,7 +16,6 @@ TEST(Seams, EmptySeamsDoNothing) {
   kycurseur(3);
   kyredessin();
   kysetcaseval(1, 2);
-  EXPECT_FALSE(kytouchebas('1'));
   EXPECT_FALSE(kyboite(kyboiteouinon, "?", kyboitequestion));
   EXPECT_TRUE(kycestfini());
   EXPECT_EQ(kymodaffi(), 6);
@@ -35,11 +34,8 @@ TEST(Seams, FilledSeamsAreCalled) {
     appels += "boite " + std::to_string(kind) + " " + text + " " + std::to_string(style) + ";";
     return true;
   };
-  kyfen.touchebas = [](int32_t key) { return key == '3'; };
   kybip(1200, 5);
   EXPECT_TRUE(kyboite(kyboiteouinon, "Quit?", kyboitehand | kyboitedefbouton2));
-  EXPECT_TRUE(kytouchebas('3'));
-  EXPECT_FALSE(kytouchebas('4'));
   EXPECT_EQ(appels, "bip 1200 5;boite 1 Quit? 272;");
   kyfen = kyfenetre{};
 }

@@ -33,7 +33,8 @@ clic() {
   xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
   sleep "${3:-0.4}"
 }
-# After Exit: the program must end within 10 s; then the test has passed.
+# After Exit: the program must end within 10 s; then the test has passed
+# (with an argument, the test goes on: the program may be started again).
 finjeu() {
   for ((k = 0; k < 50; k++)); do
     aide processus KYBE-demo111.exe || break
@@ -42,14 +43,14 @@ finjeu() {
   aide processus KYBE-demo111.exe && echec "the program did not end after Exit"
   wait "$jeu"
   jeu=0
-  echo "PASSED"
+  [ $# -gt 0 ] || echo "PASSED"
 }
 
 # ---- Mouse and keyboard on the grid (jeu_souris_e2e.sh, jeu_defile_e2e.sh)
 # A settings file in the current folder: grid N in play with cells of T
 # pixels, English, the game-state text ETAT as its state and the chronometer
-# option C (default 1; with 0 no timer runs, so that the game polls the
-# keyboard only at the messages that the test causes).
+# option C (default 1; with 0 no timer runs, so that the game handles only
+# the messages that the test causes).
 reglages() {
   local lettres=ABCDEFGHIJKLMNOPQRSTUVWXYZ i
   {

@@ -65,7 +65,7 @@ d=$(ecart avant defait $((cx + px)) $((cy + py)))
 echo "after undo: $d pixels differ from before the move"
 [ "$d" -lt 5 ] || echec "undo did not take the digit away"
 
-# A digit key, polled by the game, changes the current digit shown in the
+# A digit key changes the current digit shown in the
 # column (the digit text and the magenta triangle label).
 touche() {
   xdotool keydown "$1"

@@ -65,9 +65,13 @@ fi
 read -r ex ey en <<< "$trouve"
 [[ $trouve =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || echec "cell $licolo not found"
 echo "cell $licolo at $ex,$ey ($en points)"
+# The digit's key, pressed with the pointer on the column: without a window
+# manager the keyboard goes to the window under the pointer.
+xdotool mousemove $((cx + 55)) $((cy + 240))
+sleep 0.2
 xdotool keydown "$chiffre"
 sleep 0.3
-xdotool mousemove $((cx + 55)) $((cy + 240)) mousemove $((cx + 56)) $((cy + 241))
+xdotool mousemove $((cx + 56)) $((cy + 241))
 xdotool keyup "$chiffre"
 sleep 0.4
 ecran avant

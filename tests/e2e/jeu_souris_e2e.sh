@@ -4,7 +4,9 @@
 #   jeu_souris_e2e.sh GAME.exe kyboite.exe kyrepere.exe WINEPREFIX SHOTS_FOLDER
 # Grid 1 with cells of 70 pixels, from a settings file that fixes its state;
 # kyrepere gives the landmarks of the model, and the grid's origin on the
-# screen is measured once through the row-and-column label.
+# screen is measured once through the row-and-column label. Then the game is
+# started again with its chronometer on for the keys as a player presses
+# them.
 set -u -o pipefail
 exe=$1 boite=$2 repere=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
@@ -53,13 +55,12 @@ for d in 1 2 3 4 5 6; do
   [ "$(memecol $d $(((d + 4) % 6 + 1)))" -gt 10 ] || echec "triangle $d: the column digit did not change"
 done
 [ "$(memecol 0 6)" -gt 10 ] || echec "button 0: the column digit did not change"
-# The game polls the keyboard at the end of each message it handles, after
-# it has turned a pending redraw into a paint: a digit that a key selects
-# shows at the next message. Keys of the main row through xdotool, held while
-# the pointer moves, then one more message; TAB held over exactly one message,
-# its own press (it steps once per message), then one more; keypad keys through SendInput
-# (xdotool's do not arrive as keypad keys), with a message every 50 ms, then
-# one more.
+# The game applies a key press at the end of its key message, after it has
+# turned a pending redraw into a paint: a digit that a key selects shows at
+# the next message. Keys of the main row through xdotool, held while the
+# pointer moves (the moves select nothing more), then one more message; TAB
+# held 300 ms, then one more; keypad keys through SendInput (xdotool's do
+# not arrive as keypad keys), with a message every 50 ms, then one more.
 xtouche() {
   xdotool keydown "$1"
   sleep 0.3
@@ -83,8 +84,8 @@ ptouche() {
   sleep 0.3
 }
 # A short tap with the pointer still: the key is down for a few milliseconds
-# only, no tick in between (the chronometer is off); the press itself must be
-# read. Then one message, for the redraw.
+# only, no tick in between (the chronometer is off); the press itself counts.
+# Then one message, for the redraw.
 ktouche() {
   xdotool key "$1"
   sleep 0.3
@@ -92,9 +93,8 @@ ktouche() {
   sleep 0.3
 }
 # Each case: how the key is sent (k a tap, x main row, t TAB, p SendInput with the
-# virtual keys: 52+98 holds 4 of the main row and 2 of the keypad, and the
-# row is polled first; 53+50 holds 5 and 2, and the lower key of a row
-# wins), the key, the digit the column must show then.
+# virtual keys: 52+98 presses 4 of the main row, then 2 of the keypad; 53+50
+# presses 5, then 2), the key, the digit the column must show then.
 cas=("k 4 4" "x 3 3" "k 0 0" "x 0 0" "t - 1" "x 6 6" "t - 1" "t - 2" "x 1 1" "x 4 4" "x 2 2" "p 100 4" "p 96 0"
   "p 102 6" "p 97 1" "p 99 3" "p 101 5" "p 98 2" "p 52+98 2" "p 53+50 2" "x 5 5")
 for c in "${cas[@]}"; do
@@ -105,6 +105,7 @@ for c in "${cas[@]}"; do
   [ "$(memecol k "$voulu")" = 0 ] || echec "key $touche ($voie): the column does not show $voulu"
 done
 echo "digit keys, keypad and TAB: the column follows"
+
 
 # ---- Left clicks on cells, aimed at the model's positions.
 # Sets the current digit by its triangle.
@@ -255,7 +256,91 @@ echo "label over $al: '$lc'; over a lattice point: '$lp'"
 [ -z "$lp" ] || echec "the label off every cell reads '$lp'"
 
 # Exit, answered Yes, ends the program.
-read -r qx qy < <(aide place 21)
-clic "$qx" "$qy" 0.1
-aide reponse 6 > /dev/null || echec "no exit question"
+sortie() {
+  read -r qx qy < <(aide place 21)
+  clic "$qx" "$qy" 0.1
+  aide reponse 6 > /dev/null || echec "no exit question"
+}
+sortie
+finjeu suite
+
+# ---- One press, one step: keys pressed as a player presses them, 80 to
+# 150 ms each, the game started again with the chronometer running (its tick
+# every 200 ms is a message, and so is the paint that each step asks for).
+# The column's digit, read after one more message, is compared with the
+# references taken above. Five TAB presses from 1 end on 6.
+reglages 1 $taille "$etat" 1
+lance
+read -r zx zy < <(aide place 13) || echec "no button 0"
+xdotool mousemove $((cx + 33)) $((cy + 150))
+sleep 0.3
+ecran grille2
+appui() {
+  xdotool keydown "$1"
+  sleep "$2"
+  xdotool keyup "$1"
+  sleep 0.15
+}
+colonne() {
+  aide bouge
+  sleep 0.3
+  ecran "$1"
+  chiffrecol "$1" k
+  [ "$(memecol k "$2")" = 0 ] || echec "$3: the column does not show $2"
+}
+appui 1 0.1
+colonne tab0 1 "key 1"
+for t in 0.08 0.1 0.12 0.15 0.11; do appui Tab "$t"; done
+colonne tab5 6 "five TAB presses from 1"
+# One press held while the pointer moves, each move a message of its own.
+appui 2 0.1
+xdotool keydown Tab
+for k in 1 2 3 4 5 6; do
+  xdotool mousemove $((cx + 55 + k)) $((cy + 240))
+  sleep 0.02
+done
+xdotool keyup Tab
+colonne tablong 3 "one TAB press of 120 ms over six messages, from 2"
+# Six presses of 6 in a row turn on the constraint display, five do not;
+# another digit turns it off. The grid right of the column is compared with
+# the one at start, the pointer on the bare panel.
+ecartgrille() {
+  local c
+  for c in "$1" "$2"; do
+    convert "$shots/$c.png" -crop "$((cw - 100))x$ch+$((cx + 100))+$cy" +repage "$scratch/$c.png"
+  done
+  compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | cut -d' ' -f1
+}
+xdotool mousemove $((cx + 33)) $((cy + 150))
+for k in 1 2 3 4 5; do appui 6 0.12; done
+colonne six5 6 "five presses of 6"
+appui 6 0.12
+colonne six6 6 "six presses of 6"
+appui 1 0.1
+colonne six1 1 "key 1 after six 6"
+d5=$(ecartgrille grille2 six5) d6=$(ecartgrille grille2 six6) d1=$(ecartgrille grille2 six1)
+echo "grid pixels changed after five presses of 6: $d5, after six: $d6, after 1: $d1"
+[ "$d5" -lt 5 ] || echec "five presses of 6 turned on the constraint display"
+[ "$d6" -gt 100 ] || echec "six presses of 6 did not turn on the constraint display"
+[ "$d1" -lt 5 ] || echec "key 1 did not turn off the constraint display"
+echo "one press, one step"
+
+# ---- After a click on a button of the column, and after a press on a
+# button released beside it (the button keeps the focus), keys still choose
+# the digit.
+clic "$zx" "$zy" 0.3
+appui 4 0.1
+colonne bouton4 4 "key 4 after a click on 0"
+appui Tab 0.12
+colonne boutontab 5 "TAB after a click on 0"
+xdotool mousemove $((cx + zx)) $((cy + zy)) mousedown 1 mousemove $((cx + zx)) $((cy + zy + 60))
+sleep 0.1
+xdotool mouseup 1
+sleep 0.3
+appui 3 0.12
+colonne appui3 3 "key 3 after a press on 0 released beside it"
+appui Tab 0.1
+colonne appuitab 4 "TAB after a press on 0 released beside it"
+echo "keys after a click on a button of the column: the column follows"
+sortie
 finjeu

@@ -32,7 +32,8 @@
 //   kyboite touche VK MS holds the virtual keys VK (decimal, joined by +)
 //                        down for MS milliseconds through SendInput, as a
 //                        keyboard would, sending the game a pointer move every
-//                        50 ms (each a message after which it polls the keys)
+//                        50 ms (each a message of its own while the keys are
+//                        down)
 //   kyboite bouge        sends the game one pointer move
 //   kyboite forme [F]    prints the bounding box of the window's shape and a
 //                        checksum of its rectangles, or "none" without shape;

@@ -86,8 +86,8 @@ void glisse(int x, int y, int dx, int dy) {
   souris(x + dx, y + dy, MOUSEEVENTF_LEFTUP);
 }
 
-// The game polls held keys when a message comes: a small mouse move while
-// the key is down brings one.
+// A key pressed as a keyboard does, with a small mouse move while it is down
+// (messages that come while a key is held).
 void touche(WORD vk, int x, int y) {
   INPUT in = {};
   in.type = INPUT_KEYBOARD;
