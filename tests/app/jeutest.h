@@ -76,6 +76,19 @@ inline void remetjeu() {
   setsourcetick(nullptr);
 }
 
+// One hexagon on page 0: cells 1 to 3 given 1, 2 and 3; cells 4 to 6 empty,
+// each taking 4, 5 or 6. False when the grid did not come out so.
+inline bool grillehexa() {
+  clagripage &g = grilleram[0];
+  const char *items[] = {"X", "WPJ%100", "VQJ%100", "CVRJ%100", "DWSJ%50", "DVTJ%50", "EWUJ%50"};
+  for (const char *i : items) g.liitems.padd(i);
+  g.setnom("hexa");
+  g.metgrillenhexa();
+  g.fautunetabledescases();
+  g.debutmodaffichagrille();
+  return g.nombrefixes() == 3;
+}
+
 // The game as the program starts it, before the settings file is read.
 inline void demarrejeu(fenetrefausse &fen) {
   remetjeu();

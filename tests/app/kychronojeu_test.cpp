@@ -14,20 +14,12 @@ uint32_t lirefaux() { return tickfaux; }
 
 class ChronoJeu : public ::testing::Test {
  protected:
-  // One hexagon: cells 1 to 3 given 1, 2 and 3; cells 4 to 6 empty, each
-  // taking 4, 5 or 6. Grid 1 of 5 in play, its clock wanted running (as at
-  // the end of a grid load).
+  // The one-hexagon grid as grid 1 of 5 in play, its clock wanted running
+  // (as at the end of a grid load).
   void SetUp() override {
     remetjeu();
     fen.installe();
-    clagripage &g = grilleram[0];
-    const char *items[] = {"X", "WPJ%100", "VQJ%100", "CVRJ%100", "DWSJ%50", "DVTJ%50", "EWUJ%50"};
-    for (const char *i : items) g.liitems.padd(i);
-    g.setnom("hexa");
-    g.metgrillenhexa();
-    g.fautunetabledescases();
-    g.debutmodaffichagrille();
-    ASSERT_EQ(g.nombrefixes(), 3);
+    ASSERT_TRUE(grillehexa());
     tickfaux = 5000;
     setsourcetick(lirefaux);
     grinombre = 5;

@@ -80,19 +80,12 @@ glisse() {
   read -r cx cy cw ch < <(aide client)
   [ "$wl $wt" = "$1 $2" ] || echec "the drag left the window at $wl,$wt, not $1,$2"
 }
-# Exit, answered Yes: the program ends within 10 s.
+# Exit, answered Yes: the program ends within 10 s; the test goes on.
 quitte() {
-  local k
   read -r qx qy < <(aide place 21)
   clic "$qx" "$qy" 0.1
   aide reponse 6 > /dev/null || echec "no exit question"
-  for ((k = 0; k < 50; k++)); do
-    aide processus KYBE-demo111.exe || break
-    sleep 0.2
-  done
-  aide processus KYBE-demo111.exe && echec "the program did not end after Exit"
-  wait "$jeu"
-  jeu=0
+  finjeu encore
 }
 
 # From a larger screen: the window wholly off this one comes onto it, with
