@@ -10,6 +10,7 @@
 #ifndef KYCATALOGUE_H
 #define KYCATALOGUE_H
 
+#include "fendemarrage_donnees.h"
 #include "gstring.h"
 #include "lichaky.h"
 
@@ -23,10 +24,10 @@ struct kygrilledonnee {
 
 extern lichaky ligridef;    // deciphered lines of the grid being looked up
 extern short nigridef;      // level of the grid found; 0 none
-extern short demonumero;    // the demo number, set by every lookup (kept with the
-                            // start-up window, which shows it)
 extern gstring nomdegrinu;  // comma list of the playable grid names
 extern short grafficher;    // display mode given to the page after a load
+// demonumero, the demo number that every lookup sets, stands with the
+// start-up window's settings, which show it (fendemarrage_donnees.h).
 
 // Window state that a load resets: the three highlighted hexagons.
 extern short hexadernier, hexavantder, hexantepen;

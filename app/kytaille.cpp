@@ -1,5 +1,6 @@
 #include "kytaille.h"
 
+#include "fendemarrage_donnees.h"
 #include "grikybe_index.h"
 #include "hvdebut.h"
 #include "kyboutons.h"

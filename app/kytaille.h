@@ -56,10 +56,6 @@ void placepositionlue(short decalx, short decaly);
 // are known (fenetregriwid, fenetregrihgt): the position moves on to give
 // the window its room (placesurecran); positionlue goes back to 0.
 void placepourgrille(short decalx, short decaly);
-// The size of the start-up window, 400 by 150 (kept with the window, whose
-// header needs the window system).
-extern short demarrafenlarge;
-extern short demarrafenhaut;
 // Where the start-up window shows at start-up: 180 pixels right of and
 // below the stored position of the game window, moved just far enough to
 // be wholly on the screen.

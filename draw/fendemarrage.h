@@ -6,15 +6,8 @@
 
 #include <windows.h>
 
+#include "fendemarrage_donnees.h"
 #include "gstring.h"
-
-// Size the game gives the window, also used to place its texts.
-extern short demarrafenlarge;
-extern short demarrafenhaut;
-// The edition number written after "KYBE "; the game sets it at start-up.
-extern short demonumero;
-// The web address written on the second line.
-extern const char *fendemadresse;
 
 class clafendemarrage {
  public:

@@ -56,26 +56,37 @@ bool caractereinterdit(unsigned char c) {
   return c < 32 || c == 127 || std::strchr("/\\:*?\"'<>|", c) != nullptr;
 }
 
+// Reads up to n bytes of a source from offset pos, fewer only at its end;
+// -1 on an error.
+using lecteur = int64_t (*)(void *source, int64_t pos, char *buf, uint32_t n);
+
+int64_t litfichier(void *source, int64_t, char *buf, uint32_t n) {
+  std::FILE *f = static_cast<std::FILE *>(source);
+  size_t lus = std::fread(buf, 1, n, f);
+  return std::ferror(f) ? -1 : static_cast<int64_t>(lus);
+}
+
+int64_t litouvert(void *source, int64_t pos, char *buf, uint32_t n) {
+  return hvoslit(static_cast<hvosfichier *>(source), pos, buf, n);
+}
+
+// True when both sources hold the same bytes, read from their start.
+bool memessources(lecteur la, void *a, lecteur lb, void *b) {
+  static char ba[16384], bb[16384];
+  for (int64_t pos = 0;; pos += static_cast<int64_t>(sizeof ba)) {
+    int64_t na = la(a, pos, ba, sizeof ba);
+    int64_t nb = lb(b, pos, bb, sizeof bb);
+    if (na < 0 || na != nb || std::memcmp(ba, bb, static_cast<size_t>(na)) != 0) return false;
+    if (na < static_cast<int64_t>(sizeof ba)) return true;
+  }
+}
+
 // True when the opened file holds the program's bytes, read through that
 // opening.
 bool tientleprogramme(hvosfichier *f) {
   std::FILE *fb = std::fopen(programmexe.adr(), "rb");
   if (!fb) return false;
-  static char ba[16384], bb[16384];
-  bool egaux = true;
-  for (int64_t pos = 0;;) {
-    int64_t na = hvoslit(f, pos, ba, sizeof ba);
-    size_t nb = std::fread(bb, 1, sizeof bb, fb);
-    if (na < 0 || static_cast<size_t>(na) != nb || std::memcmp(ba, bb, nb) != 0) {
-      egaux = false;
-      break;
-    }
-    if (nb < sizeof bb) {
-      egaux = !std::ferror(fb);
-      break;
-    }
-    pos += na;
-  }
+  bool egaux = memessources(litouvert, f, litfichier, fb);
   std::fclose(fb);
   return egaux;
 }
@@ -134,26 +145,9 @@ bool memesoctets(const char *a, const char *b) {
   std::FILE *fa = std::fopen(a, "rb");
   if (!fa) return false;
   std::FILE *fb = std::fopen(b, "rb");
-  if (!fb) {
-    std::fclose(fa);
-    return false;
-  }
-  static char ba[16384], bb[16384];
-  bool egaux = true;
-  for (;;) {
-    size_t na = std::fread(ba, 1, sizeof ba, fa);
-    size_t nb = std::fread(bb, 1, sizeof bb, fb);
-    if (na != nb || std::memcmp(ba, bb, na) != 0) {
-      egaux = false;
-      break;
-    }
-    if (na < sizeof ba) {
-      egaux = !std::ferror(fa) && !std::ferror(fb);
-      break;
-    }
-  }
+  bool egaux = fb && memessources(litfichier, fa, litfichier, fb);
+  if (fb) std::fclose(fb);
   std::fclose(fa);
-  std::fclose(fb);
   return egaux;
 }
 

@@ -46,6 +46,15 @@ finjeu() {
   [ $# -gt 0 ] || echo "PASSED"
 }
 
+# Exit, its question answered Yes; then as finjeu (with an argument, the test
+# goes on).
+quitte() {
+  read -r qx qy < <(aide place 21)
+  clic "$qx" "$qy" 0.1
+  aide reponse 6 > /dev/null || echec "no exit question"
+  finjeu "$@"
+}
+
 # ---- Mouse and keyboard on the grid (jeu_souris_e2e.sh, jeu_defile_e2e.sh)
 # A settings file in the current folder: grid N in play with cells of T
 # pixels, English, the game-state text ETAT as its state and the chronometer

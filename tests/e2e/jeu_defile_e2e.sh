@@ -171,7 +171,4 @@ done
 aide aucune || echec "the help about the arrows opened again after the drags"
 
 # Exit, answered Yes, ends the program.
-read -r qx qy < <(aide place 21)
-clic "$qx" "$qy" 0.1
-aide reponse 6 > /dev/null || echec "no exit question"
-finjeu
+quitte

@@ -80,22 +80,21 @@ glisse() {
   read -r cx cy cw ch < <(aide client)
   [ "$wl $wt" = "$1 $2" ] || echec "the drag left the window at $wl,$wt, not $1,$2"
 }
-# Exit, answered Yes: the program ends within 10 s; the test goes on.
-quitte() {
-  read -r qx qy < <(aide place 21)
-  clic "$qx" "$qy" 0.1
-  aide reponse 6 > /dev/null || echec "no exit question"
-  finjeu encore
+# Started from the position TOP LEFT off the screen, with the shot named
+# NAME: seen as the player must see it, no box, and no arrow for the grid,
+# which fits once the window is on the screen.
+depuis() {
+  demarre "$1" "$2"
+  vue "top=$1 left=$2"
+  aide aucune || echec "a box at the start from top=$1 left=$2: $(aide reponse 1)"
+  stable "$3"
+  n=$(rouges "$3")
+  [ "$n" = 0 ] || echec "$n arrow pixels for a grid that fits, from top=$1 left=$2"
 }
 
 # From a larger screen: the window wholly off this one comes onto it, with
 # room for the grid.
-demarre 2000 3000
-vue "top=2000 left=3000"
-aide aucune || echec "a box at the start from top=2000 left=3000: $(aide reponse 1)"
-stable loin
-n=$(rouges loin)
-[ "$n" = 0 ] || echec "$n arrow pixels for a grid that fits, from top=2000 left=3000"
+depuis 2000 3000 loin
 read -r fl ft fr fb _ < <(aide forme)
 dedans "$((wl + fl)) $((wt + ft)) $((wl + fr)) $((wt + fb))" ||
   echec "the window's shape $fl $ft $fr $fb at $wl,$wt is not wholly on the screen"
@@ -106,16 +105,11 @@ repondre 6 "save, Yes" "6 7 "
 sleep 0.5
 grep -q "^top=$wt"$'\r'"\$" KYBE-demo-111.TXT && grep -q "^left=$wl"$'\r'"\$" KYBE-demo-111.TXT ||
   echec "the save did not write the window's place $wl,$wt: $(grep -aE '^(top|left)=' KYBE-demo-111.TXT | tr -d '\r' | tr '\n' ' ')"
-quitte
+quitte encore
 
 # The column below the screen: moved up, and the grid gets its room.
-demarre 900 1100
-vue "top=900 left=1100"
-aide aucune || echec "a box at the start from top=900 left=1100: $(aide reponse 1)"
-stable bas
-n=$(rouges bas)
-[ "$n" = 0 ] || echec "$n arrow pixels for a grid that fits, from top=900 left=1100"
-quitte
+depuis 900 1100 bas
+quitte encore
 
 # A position on the screen is used as it is; the grid overflows to the right
 # and at the bottom, with its arrows and their help box.
@@ -166,4 +160,3 @@ n=$(rouges fin)
 [ "$(ecartzone retour fin 80 0 $((cw - 80)) "$ch")" = 0 ] ||
   echec "the grid dragged back after scrolling differs from the grid at 60,60 before"
 quitte
-echo PASSED

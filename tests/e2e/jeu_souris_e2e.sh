@@ -106,7 +106,6 @@ for c in "${cas[@]}"; do
 done
 echo "digit keys, keypad and TAB: the column follows"
 
-
 # ---- Left clicks on cells, aimed at the model's positions.
 # Sets the current digit by its triangle.
 triangle() {
@@ -256,13 +255,7 @@ echo "label over $al: '$lc'; over a lattice point: '$lp'"
 [ -z "$lp" ] || echec "the label off every cell reads '$lp'"
 
 # Exit, answered Yes, ends the program.
-sortie() {
-  read -r qx qy < <(aide place 21)
-  clic "$qx" "$qy" 0.1
-  aide reponse 6 > /dev/null || echec "no exit question"
-}
-sortie
-finjeu suite
+quitte suite
 
 # ---- One press, one step: keys pressed as a player presses them, 80 to
 # 150 ms each, the game started again with the chronometer running (its tick
@@ -304,13 +297,7 @@ colonne tablong 3 "one TAB press of 120 ms over six messages, from 2"
 # Six presses of 6 in a row turn on the constraint display, five do not;
 # another digit turns it off. The grid right of the column is compared with
 # the one at start, the pointer on the bare panel.
-ecartgrille() {
-  local c
-  for c in "$1" "$2"; do
-    convert "$shots/$c.png" -crop "$((cw - 100))x$ch+$((cx + 100))+$cy" +repage "$scratch/$c.png"
-  done
-  compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | cut -d' ' -f1
-}
+ecartgrille() { ecartzone "$1" "$2" 100 0 $((cw - 100)) "$ch"; }
 xdotool mousemove $((cx + 33)) $((cy + 150))
 for k in 1 2 3 4 5; do appui 6 0.12; done
 colonne six5 6 "five presses of 6"
@@ -342,5 +329,4 @@ colonne appui3 3 "key 3 after a press on 0 released beside it"
 appui Tab 0.1
 colonne appuitab 4 "TAB after a press on 0 released beside it"
 echo "keys after a click on a button of the column: the column follows"
-sortie
-finjeu
+quitte
