@@ -127,7 +127,7 @@ LRESULT CALLBACK WindProc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       surdeplacement(window, lparam);
       return traite(window, 0);
     case WM_LBUTTONDOWN:
-      surpression(lparam);
+      surpression(window, lparam);
       return traite(window, 1);
     case WM_LBUTTONUP:
       surrelache(window, lparam);

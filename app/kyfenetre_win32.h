@@ -25,7 +25,7 @@ void surcurseur(HWND window);
 void surpeinture(HWND window);
 void surcommande(HWND window, WPARAM wparam);
 void surdeplacement(HWND window, LPARAM lparam);
-void surpression(LPARAM lparam);
+void surpression(HWND window, LPARAM lparam);
 void surrelache(HWND window, LPARAM lparam);
 void surdroitbas(LPARAM lparam);
 void surdroithaut(LPARAM lparam);

@@ -65,14 +65,21 @@ void surdeplacement(HWND, LPARAM lparam) {
     souronhexa = 0;
 }
 
-void surpression(LPARAM lparam) {
+void surpression(HWND window, LPARAM lparam) {
   montooltip.virefentooltip();
   position(lparam, mxdown, mydown);
   screendownx = versgrillex(mxdown);
   screendowny = versgrilley(mydown);
+  // The window holds the pointer until the release: a release over a hole
+  // of its shape, past its outline or off the window would otherwise go to
+  // the window below, and a drag that ends there would be lost. The release
+  // then comes here with its position in client coordinates, negative or
+  // past the window when outside it.
+  SetCapture(window);
 }
 
-void surrelache(HWND, LPARAM lparam) {
+void surrelache(HWND window, LPARAM lparam) {
+  if (GetCapture() == window) ReleaseCapture();
   position(lparam, mxup, myup);
   screenupx = versgrillex(mxup);
   screenupy = versgrilley(myup);

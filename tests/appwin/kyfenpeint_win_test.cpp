@@ -174,7 +174,7 @@ struct joueur {
     return client(x, y);
   }
   void clic(POINT a) {
-    surpression(ou(a));
+    surpression(w, ou(a));
     surrelache(w, ou(a));
   }
   void clicdroit(POINT a) {
