@@ -7,6 +7,7 @@
 durelapsed resolutime[nbresolutime];
 char avechrono = 1;
 char chronodemande = 0;
+short chronoquestions = 0;
 char fenetreduite = 0;
 char chronobon = 0;
 int chronodelai = 200;
@@ -28,7 +29,7 @@ durelapsed &chronoenjeu() {
 }  // namespace
 
 void chronomevaluer() {
-  chronobon = avechrono && chronodemande && !fenetreduite;
+  chronobon = avechrono && chronodemande && chronoquestions == 0 && !fenetreduite;
   // A solved grid's clock keeps the time it showed when the last cell was
   // filled; it runs again when a move leaves a cell empty.
   bool resolue = kycestfini();
@@ -44,6 +45,14 @@ void chronomevaluer() {
 
 void chronomactiver(char flag) {
   chronodemande = flag;
+  chronomevaluer();
+}
+
+void chronoquestion(char ouverte) {
+  if (ouverte)
+    chronoquestions++;
+  else if (chronoquestions > 0)
+    chronoquestions--;
   chronomevaluer();
 }
 

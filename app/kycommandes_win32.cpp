@@ -33,24 +33,24 @@ bool boitemsg(short kind, short number, int32_t style, const char *data = "",
   return kyboite(kind, t.adr(), style);
 }
 
-// A question with the chronometer off while it is open.
+// A question with the chronometer stopped while it is open.
 bool question(short number, int32_t style) {
-  chronomactiver(0);
+  chronoquestion(1);
   bool oui = boitemsg(kyboiteouinon, number, style);
-  chronomactiver(1);
+  chronoquestion(0);
   return oui;
 }
 
 void langue() {
   globish = static_cast<char>(1 - globish);
   textipenvoi();
-  chronomactiver(0);
+  chronoquestion(1);
   kyboite(kyboitenote,
           globish == 1 ? "English"
                        : "Fran\xe7"
                          "ais",
           kyboiteinformation);
-  chronomactiver(1);
+  chronoquestion(0);
 }
 
 void grille(short n) {
@@ -76,7 +76,7 @@ void pageregle(short pas) {
 
 // The information chain: OK goes on, Cancel ends it; the last box is a notice.
 void information() {
-  chronomactiver(0);
+  chronoquestion(1);
   gstring cells;
   cells.set(vi(ptgriactu->nbcases));
   const short suite[4] = {msginforegle, msginfochiffres, msginfomarques, msginfoboutons};
@@ -85,7 +85,7 @@ void information() {
   for (short k = 0; k < 4 && encore; k++)
     encore = boitemsg(kyboiteokannul, suite[k], kyboiteinformation);
   if (encore) boitemsg(kyboitenote, msgfleches, kyboiteinformation);
-  chronomactiver(1);
+  chronoquestion(0);
 }
 
 void refixe() {

@@ -50,13 +50,12 @@ void surdestruction(HWND window) {
 
 void surfermeture(HWND window) {
   if (quellefen != 2) return;
-  chronomactiver(0);
+  chronoquestion(1);
   gstring texte;
   createmsg(&texte, msgquitter, "", "");
-  if (kyboite(kyboiteouinon, texte.adr(), kyboitehand | kyboitedefbouton2))
-    DestroyWindow(window);
-  else
-    chronomactiver(1);
+  bool oui = kyboite(kyboiteouinon, texte.adr(), kyboitehand | kyboitedefbouton2);
+  chronoquestion(0);
+  if (oui) DestroyWindow(window);
 }
 
 void surcurseur(HWND window) {

@@ -130,7 +130,9 @@ void annonces() {
     flechaide = 0;
     gstring m;
     createmsg(&m, msgfleches, "", "");
+    chronoquestion(1);
     kyboite(kyboitenote, m.adr(), kyboiteinformation);
+    chronoquestion(0);
   }
   if (!bravo) return;
   // Cleared before the first box: the boxes pump messages, and a paint while
@@ -143,11 +145,11 @@ void annonces() {
   kybip(1600, 35);
   // The clock waits while the boxes are open, as with every question; the
   // solved grid's own clock stays stopped until a move leaves a cell empty.
-  chronomactiver(0);
+  chronoquestion(1);
   kyboite(kyboitenote, m.adr(), kyboiteinformation);
   createmsg(&m, msgsauverbravo, "", "");
   if (kyboite(kyboiteouinon, m.adr(), kyboitequestion) && grillenjeu > 0) sauvegrille();
-  chronomactiver(1);
+  chronoquestion(0);
 }
 
 // The window's devices, shape and place, set before the paint begins: the

@@ -17,25 +17,25 @@ inline constexpr char kyc_txhors[] =
 inline constexpr char kyc_txlong[] =
     " ez pz ep J\077up\351UEp p\351pjO\371 Te EO \350 T\3514\350\350 D4 4\350jJ O5\342O\077z z\0774p D<p\350J\350 DDOep 4pX/J'3OI\350 ET\350\350 Ez: OOJ D J\350CD<p DT<CpM5\3515O ppODO54p  D\0775O<\350 e\351z e\077Y\077\351pZz EpY*";
 inline constexpr char kyc_m02e1[] =
-    "3zO\347p4O J z pEE\351 .\347EJ . J4\3714OTz JZp*";
+    "\342\347\351\350ez5Tz\351 e\351v";
 inline constexpr char kyc_m02e2[] =
-    "3pE 4 \350E\351p< o.Tz\351 pTZpTJ4 p\350<\350p\350 \347\351\350EK";
+    "TZpTJ4 \350<\350Tz\351 p Op5 . z4\3714OTz JZp4O.3pE 4 \350\351p< \347\351\350E\351Cp\351Tp4O J z pEE\351 . p\347";
 inline constexpr char kyc_m02e3[] =
-    "\347\351\350O 5ez\351 \350&J+";
+    "Ce5pz9 JZp4pz 4\347\351\350O 5eep O UE\351 . o\077z z\351 \350&J+";
 inline constexpr char kyc_m02e4[] =
-    "E\351 . o\077zJZp4pz 4";
+    "pD\077p4.J Jpz 4Te5Op4U4J<\350\077\351 \350E\351nTz . 4\3474 o\077z ep p\347p Oz  z\371Z\351 z";
 inline constexpr char kyc_m02e5[] =
-    "3 4\347\351e\350TTe5p4p\350 zCz4pJ \3504Os.J pe\077 ep . &\077\351 OJ5\351E4. J";
+    "4\3714 p \350 s ep pe\0773J J4e9\077c#Te5\351e\350T";
 inline constexpr char kyc_m02f1[] =
-    "p4O\371\350 OET<4p4p eJZ\3503\351xp eT\350 \350 OJ Ope\351 6";
+    " O\077e\371Ep p5e\3424ppJ: ET.MQ";
 inline constexpr char kyc_m02f2[] =
-    "T\351UTT\351TTD\350< OTTZz p5e p3Ez p D p\351<\3504z pD\351T.M\371Tg";
+    "T\351UTT\351T4pT\350\350< pD\351T.M\371TEC\3505H OET<4p4p eJZ\350 OD3Ez p D OTJ\351<\350TZz p5e p O\351:eT\350 \350 OJ Ope\351 eE\350j";
 inline constexpr char kyc_m02f3[] =
-    "p5e O D pje.M\371pD\351TIDJ+";
+    "CT5pDEpe\351 e\3515e: D<p5e O D pjep\350 OH eJZ\350 p\350<E\351z .M\371pD\351TIDJ+";
 inline constexpr char kyc_m02f4[] =
-    "eJZ\350 p\350<E\351zpe\351 e\3515e: D<";
+    " JDT\350 p\350\3515e: e\351z p\350 p \351O Oz DTDp pTe pJ\371DnT\351z e5o p\350<E\350 D<TT5Tep4p4J<O J<E\351TJZT4\350 z";
 inline constexpr char kyc_m02f5[] =
-    "s5o p\350 p pJE\351D Tp 5T\3503 p\350TT5TeITD: zCOTp OE";
+    "3Jp \351\350 e4pD<c#T44<Te p\350 p\351O4pJ\371\350 Oop s pJp D<TT5TE";
 inline constexpr char kyc_m03e1[] =
     "\342\351\077p\350JO5\350T\350e zTp e5\350O 5es.J &\350 4EE\350  \351p5\351 4Tep  z&J54Z\351L";
 inline constexpr char kyc_m03e2[] =

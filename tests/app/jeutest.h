@@ -73,6 +73,7 @@ inline void remetjeu() {
   boutondefaire.clear();
   for (durelapsed &c : resolutime) c.clear();
   chronodemande = 0;
+  chronoquestions = 0;
   setsourcetick(nullptr);
 }
 

@@ -26,6 +26,7 @@ class Chrono : public ::testing::Test {
     for (durelapsed &c : resolutime) c.clear();
     avechrono = 1;
     chronodemande = 0;
+    chronoquestions = 0;
     fenetreduite = 0;
     grinombre = 5;
     grillenjeu = 1;
@@ -43,6 +44,7 @@ class Chrono : public ::testing::Test {
     grillenjeu = 0;
     messaboucle = 0;
     chronodemande = 0;
+    chronoquestions = 0;
   }
   static void attend(uint32_t secondes) { tickfaux += secondes * 1000; }
   static int32_t sec(short n) { return resolutime[n].getsec(); }
@@ -70,16 +72,34 @@ TEST_F(Chrono, OnlyTheGridInPlayRuns) {
 TEST_F(Chrono, QuestionsAndMinimisingStopTheClock) {
   chronomactiver(1);
   attend(3);
-  chronomactiver(0);  // a question opens
+  chronoquestion(1);  // a question opens
   attend(100);
-  chronomactiver(1);  // answered
+  chronoquestion(0);  // answered
   attend(2);
   EXPECT_EQ(sec(1), 5);
+  // A question inside a question, and a grid load ending (the wish turned
+  // on) while one is open: stopped until the outer one ends.
+  chronoquestion(1);
+  chronoquestion(1);
+  attend(10);
+  chronoquestion(0);
+  chronomactiver(1);
+  attend(10);
+  EXPECT_EQ(sec(1), 5);
+  EXPECT_FALSE(chronobon);
+  chronoquestion(0);
+  attend(1);
+  EXPECT_EQ(sec(1), 6);
+  // An end without an opening changes nothing.
+  chronoquestion(0);
+  EXPECT_EQ(chronoquestions, 0);
+  attend(1);
+  EXPECT_EQ(sec(1), 7);
   fenetreduction(1);
   attend(50);
   fenetreduction(0);
   attend(1);
-  EXPECT_EQ(sec(1), 6);
+  EXPECT_EQ(sec(1), 8);
   EXPECT_TRUE(chronobon);
 }
 
@@ -98,9 +118,11 @@ TEST_F(Chrono, SolvedGridStaysSuspended) {
   chronomactiver(1);
   attend(7);
   page.remplit(2);    // the last cell is filled
-  chronomactiver(0);  // the announcement
+  chronoquestion(1);  // the announcement
   attend(20);
-  chronomactiver(1);  // a later question closes
+  chronoquestion(0);
+  chronoquestion(1);  // a later question
+  chronoquestion(0);
   fenetreduction(1);
   fenetreduction(0);
   attend(20);

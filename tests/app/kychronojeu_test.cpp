@@ -55,11 +55,11 @@ TEST_F(ChronoJeu, EachMoveThatSolvesOrUnsolvesTheGridStopsOrRunsTheClock) {
   resout();
   EXPECT_FALSE(enmarche()) << "placing the last digit";
   EXPECT_EQ(bravo, 1);
-  // The announcement, a question like the others: the wish off while its
-  // boxes are open, on again after them.
-  chronomactiver(0);
+  // The announcement, a question like the others: the clock waits while its
+  // boxes are open.
+  chronoquestion(1);
   attend(30);
-  chronomactiver(1);
+  chronoquestion(0);
   EXPECT_FALSE(enmarche()) << "after the announcement";
   attend(10);
   EXPECT_EQ(sec(), 5) << "the time of the solved grid";
@@ -98,10 +98,10 @@ TEST_F(ChronoJeu, NoClockWhileAQuestionIsOpenOrMinimised) {
   refaitaction(6);  // solved
   ASSERT_FALSE(enmarche());
 
-  chronomactiver(0);  // a question opens
+  chronoquestion(1);  // a question opens
   refaitaction(5);    // unsolved while it is open
   EXPECT_FALSE(enmarche());
-  chronomactiver(1);  // answered
+  chronoquestion(0);  // answered
   EXPECT_TRUE(enmarche());
 
   refaitaction(6);

@@ -76,8 +76,8 @@ TEST_F(Surmodele, SolvedModelStopsItsClock) {
   chronomactiver(1);
   tickfaux += 3000;
   for (short c = 1; c <= grille.nbcases; c++) place(short(c), c);
-  chronomactiver(0);
-  chronomactiver(1);
+  chronoquestion(1);
+  chronoquestion(0);
   tickfaux += 3000;
   EXPECT_EQ(resolutime[2].getsec(), 3);
   EXPECT_FALSE(resolutime[2].enmarche());

@@ -44,7 +44,7 @@ for pas in + + + - + - - -; do
   if ! aide aucune; then
     repondre 1 "box at size $taille" "1 "
     [ "$aidevue" = 0 ] || echec "the help about the arrows is shown a second time"
-    echo "$texte" | grep -q "Red arrows have appeared" || echec "the box at size $taille is not the arrows help"
+    [[ $texte == "Scroll arrows: when the grid does not fit on the screen"* ]] || echec "the box at size $taille is not the arrows help"
     aidevue=$taille
   fi
   read -r x y w h < <(aide client)
@@ -171,7 +171,7 @@ echo "clock after the rules: '$t2' then '$t3'"
 
 # Information: five OK/Cancel boxes and a last OK box; Cancel ends the
 # chain at once. The clock stands still meanwhile.
-infos=("Grid: $grille" "Write a digit" "Choose a digit" "A right-click" "< and > undo" "The grid does not fit")
+infos=("Grid: $grille" "Write a digit" "Choose a digit" "A right-click" "< and > undo" "Scroll arrows: when the grid does not fit on the screen, red arrows appear")
 for fin in 6 3; do
   appuie 55 210 0.1
   for ((i = 1; i <= fin; i++)); do

@@ -71,7 +71,7 @@ for n in 2 3 4 5 1; do
   if [ "$n" = 5 ]; then
     boiteouverte || echec "no help about the arrows after loading grid 5"
     repondre 1 "after grid 5" "1 "
-    [[ $texte == "The grid does not fit in the window."* ]] || echec "the box is not the arrows help"
+    [[ $texte == "Scroll arrows: when the grid does not fit"* ]] || echec "the box is not the arrows help"
   fi
   sleep 0.3
   aide aucune || echec "a box after loading grid $n"
