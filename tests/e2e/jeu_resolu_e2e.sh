@@ -6,8 +6,9 @@
 # clicked into the empty cell solves the grid: the announcement, then the
 # question, answered Yes, which saves the state and the solving time; the
 # chronometer stops. That digit erased, the chronometer runs again; placed
-# again, it stops. Then the information button and its chain of boxes, and
-# Exit.
+# again, it stops. The same with the Save question open throughout: the
+# clock stays stopped until it is answered. Then the information button and
+# its chain of boxes, and Exit.
 set -u -o pipefail
 exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
@@ -141,6 +142,53 @@ t2=$(horloge)
 sleep 2.2
 echo "chronometer after solving again: '$t4', then '$t2' and '$(horloge)'"
 [ "$t2" = "$t4" ] && [ "$(horloge)" = "$t2" ] || echec "the chronometer runs after solving again"
+
+# Behind an open question the player can still play: the Save question
+# open, the grid solved behind it and its two boxes answered, then the last
+# digit erased. The clock stays stopped until the Save question is answered.
+clic "$ex" "$ey" 0.1
+sleep 0.5
+clic 55 445 0.1
+boiteouverte || echec "no Save question"
+ecran sauve-ouverte
+clic "$ex" "$ey" 0.1
+for ((k = 0; k < 40; k++)); do
+  [ "$(aide boites)" = 2 ] && break
+  sleep 0.25
+done
+[ "$k" -lt 40 ] || echec "no announcement behind the Save question"
+repondre 1 "announcement behind the Save question" "1 "
+echo "$texte" | grep -q "Grid 1 is solved" || echec "the box behind the Save question is not the announcement"
+for ((k = 0; k < 40; k++)); do
+  [ "$(aide boites)" = 2 ] && break
+  sleep 0.25
+done
+repondre 7 "question after solving behind the Save question" "6 7 "
+echo "$texte" | grep -q "Save this result" || echec "the second box is not the question after solving"
+sleep 0.5
+[ "$(aide boites)" = 1 ] || echec "$(aide boites) boxes open after the announcement, not the Save question alone"
+clic "$ex" "$ey" 0.1
+ecran sauve-efface
+t5=$(horloge)
+sleep 2.2
+t6=$(horloge)
+echo "chronometer with the Save question open, the last digit erased: '$t5' then '$t6'"
+[ "$t5" = "$t6" ] || echec "the chronometer runs while the Save question is open"
+repondre 7 "Save question" "6 7 "
+echo "$texte" | grep -q "Save the grid" || echec "the box left open is not the Save question"
+for ((k = 0; k < 12; k++)); do
+  sleep 0.25
+  [ "$(horloge)" != "$t6" ] && break
+done
+[ "$k" -lt 12 ] || echec "the chronometer does not run after the Save question is answered"
+# The digit back: solved, announced, not saved.
+clic "$ex" "$ey" 0.1
+boiteouverte || echec "no announcement after the last digit is placed a third time"
+repondre 1 "third solved announcement" "1 "
+boiteouverte || echec "no question after the third announcement"
+repondre 7 "question after solving a third time" "6 7 "
+sleep 1
+t2=$(horloge)
 
 # Information: five OK/Cancel boxes and a last OK box.
 clic 55 210 0.1
