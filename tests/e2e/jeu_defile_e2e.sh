@@ -5,31 +5,36 @@
 # Grid 5, the largest, with cells of 70 pixels overflows the 1280 x 1024
 # screen: the help about the arrows opens once; an arrow moves the grid by a
 # cell; a drag from a lattice point moves it by the drag when longer than 24
-# pixels, does nothing from 6 to 24 and designates the hexagon up to 5. The
-# grid's place is measured through the row-and-column label on a cell whose
-# position kyrepere gives.
+# pixels, does nothing from 6 to 24 and designates the hexagon up to 5; the
+# same when the release falls over a hole of the window's shape, past the
+# grid's outline or off the window; then a cell and a column button still
+# act. The window stands at 60, 60. The grid's place is measured through
+# the row-and-column label on a cell whose position kyrepere gives.
 set -u -o pipefail
 exe=$1 boite=$2 repere=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
 taille=70
 
 mapfile -t lignes < <(timeout 30 wine "$repere" 5 $taille 2>/dev/null | tr -d '\r')
-pts=()
+pts=() noeuds=()
 for l in "${lignes[@]}"; do
   read -r cle reste <<< "$l"
   case $cle in
     etat) etat=$reste ;;
     grille) echo "grid $reste" ;;
-    vide) read -r ax ay al ac _ <<< "$reste"; al="$al $ac" ;;
+    vide) read -r ax ay al ac ad _ <<< "$reste"; al="$al $ac" ;;
     moyenne) read -r mx my <<< "$reste" ;;
     origine) read -r ox oy <<< "$reste" ;;
     point) pts+=("$reste") ;;
+    noeud) noeuds+=("$reste") ;;
+    triangle) read -r d tx ty <<< "$reste"; tri[$d]="$tx $ty" ;;
   esac
 done
 [ -n "${etat:-}" ] && [ "${#pts[@]}" -ge 1 ] || echec "kyrepere gave no landmarks"
 cp "$exe" "$scratch/KYBE-demo111.exe"
 cd "$scratch" || exit 1
 reglages 5 $taille "$etat"
+printf 'top=60\r\nleft=60\r\n' >> KYBE-demo-111.TXT
 lance
 echo "client area at $cx,$cy size ${cw}x$ch"
 
@@ -101,9 +106,11 @@ suit() {
 # when less is hidden), the next arrow's way back. Each case: the arrow, the
 # screenshot it is looked for in, and the expected move as "dx dy" signs.
 cas=("right fleches - 0" "left droite 0 0" "down gauche 0 -" "up bas 0 0")
+declare -A fl
 for c in "${cas[@]}"; do
   read -r f vue sx0 sy0 <<< "$c"
   read -r fx fy < <(fleche "$vue" "$f") || echec "no active $f arrow"
+  fl[$f]="$fx $fy"
   oxa=$ox oya=$oy
   xdotool mousemove "$fx" "$fy" click 1
   sleep 0.8
@@ -169,6 +176,93 @@ for c in "${cas[@]}"; do
     echec "the picture does not show the grid moved by $dx,$dy"
 done
 aide aucune || echec "the help about the arrows opened again after the drags"
+
+# Drags released where the window's shape does not reach: over a hole of it,
+# past the grid's outline within the client area, off the window. The window
+# holds the pointer from the press, so the grid follows each drag as above.
+# Each from the grid's start, where the left and up arrows bring it back
+# (less than a cell away) and every drag up and left finds room. The press:
+# the first lattice point on the screen whose travel ends in that kind of
+# place, as kyboite reads the shape, at least 20 pixels from the shape (off
+# its edges) and 100 (|dx| + |dy|) from each arrow's centre (off the arrow's
+# rectangle). Each case: the kind of place (kyboite lieux), the travel, what
+# it is.
+cas=("trou -35 -61 over a hole of the window's shape" "dehors -35 -61 past the grid's outline"
+  "hors 0 -80 off the window")
+for c in "${cas[@]}"; do
+  read -r lieu tx ty quoi <<< "$c"
+  for f in left up; do
+    read -r fx fy <<< "${fl[$f]}"
+    xdotool mousemove "$fx" "$fy" click 1
+    sleep 0.8
+  done
+  origine "$al" "$mx" "$my" $((taille / 2)) "$ox0" "$oy0"
+  [ "$ox $oy" = "$ox0 $oy0" ] || echec "the left and up arrows left the grid at $ox,$oy, not at its start"
+  essais=() ou=()
+  for n in "${noeuds[@]}"; do
+    read -r px py <<< "$n"
+    ecranpt "$px" "$py"
+    rx=$((sx + tx)) ry=$((sy + ty))
+    [ "$sx" -gt "$cx" ] && [ "$sy" -gt "$cy" ] && [ "$sx" -lt "$vr" ] && [ "$sy" -lt "$vb" ] &&
+      [ "$rx" -ge 0 ] && [ "$ry" -ge 0 ] && [ "$rx" -lt "$ew" ] && [ "$ry" -lt "$eh" ] || continue
+    [ "$lieu" != dehors ] || { [ "$rx" -gt "$cx" ] && [ "$ry" -gt "$cy" ]; } || continue
+    for f in right left up down; do
+      read -r fx fy <<< "${fl[$f]}"
+      [ $(((rx > fx ? rx - fx : fx - rx) + (ry > fy ? ry - fy : fy - ry))) -gt 100 ] || continue 2
+    done
+    essais+=("$px $py")
+    ou+=("$sx" "$sy" "$rx" "$ry")
+  done
+  mapfile -t vus < <(aide lieux "${ou[@]}")
+  choix=""
+  for ((i = 0; i < ${#essais[@]}; i++)); do
+    read -r appui _ <<< "${vus[2 * i]}"
+    read -r arrivee loin <<< "${vus[2 * i + 1]}"
+    [ "$appui" = forme ] && [ "$arrivee" = "$lieu" ] && [ "${loin:-20}" -ge 20 ] &&
+      choix=${essais[i]} && break
+  done
+  [ -n "$choix" ] || echec "no lattice point on the screen from which a drag by $tx,$ty ends $quoi"
+  read -r px py <<< "$choix"
+  ecranpt "$px" "$py"
+  ox1=$ox oy1=$oy
+  ecran avant-$lieu
+  xdotool mousemove "$sx" "$sy" mousedown 1
+  sleep 0.2
+  for k in 1 2 3 4; do
+    xdotool mousemove $((sx + tx * k / 4)) $((sy + ty * k / 4))
+    sleep 0.05
+  done
+  sleep 0.2
+  xdotool mouseup 1
+  sleep 0.8
+  ecran glisse-$lieu
+  origine "$al" "$mx" "$my" $((taille / 2)) $((ox + tx)) $((oy + ty))
+  dx=$((ox - ox1)) dy=$((oy - oy1))
+  echo "drag by $tx,$ty from $sx,$sy released $quoi at $((sx + tx)),$((sy + ty)): the grid moved by $dx,$dy"
+  [ $((dx - tx)) -ge -1 ] && [ $((dx - tx)) -le 1 ] && [ $((dy - ty)) -ge -1 ] && [ $((dy - ty)) -le 1 ] ||
+    echec "a drag by $tx,$ty released $quoi moved the grid by $dx,$dy"
+  suit avant-$lieu glisse-$lieu $((ox1 - ox)) $((oy1 - oy)) ||
+    echec "after a drag released $quoi the picture does not show the grid moved by $dx,$dy"
+done
+
+# Then a click on a cell and a column button still act: the digit chosen by
+# its triangle goes into the empty cell, and undo ("<") takes it back out.
+ecranpt "$ax" "$ay"
+vx=$sx vy=$sy
+ecran vide
+read -r tx ty <<< "${tri[$ad]}"
+clic "$tx" "$ty" 0.3
+xdotool mousemove "$vx" "$vy" click 1
+sleep 0.4
+ecran chiffre
+[ "$(ecart vide chiffre "$vx" "$vy")" -gt 15 ] || echec "after the drags a click on $al placed no $ad"
+read -r ux uy < <(aide place 8) || echec "no undo button"
+clic "$ux" "$uy" 0.8
+ecran defait
+[ "$(ecart vide defait "$vx" "$vy")" -lt 5 ] || echec "after the drags undo did not take the $ad away"
+[ "$(aide actifs 8 9)" = "0 1" ] || echec "undo and redo after undo: $(aide actifs 8 9)"
+echo "after the drags: $ad placed in $al by a click, taken away by undo"
+aide aucune || echec "a box opened during the drags off the shape"
 
 # Exit, answered Yes, ends the program.
 quitte

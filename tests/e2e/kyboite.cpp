@@ -51,10 +51,18 @@
 //   kyboite rect ID      prints the screen rectangle of the control ID
 //   kyboite guette C S   waits until the window of class C is visible, at most
 //                        S seconds, then prints its screen rectangle
+//   kyboite lieux X Y... prints one line for each screen point X Y: "forme"
+//                        inside the game window's shape, "trou D" in a hole
+//                        of the shape (inside the window's rectangle, cut off
+//                        from its border by the shape), "dehors D" elsewhere
+//                        in the rectangle outside the shape, "hors" off the
+//                        rectangle; D counts the pixel steps (diagonals
+//                        included) to the nearest pixel of the shape
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -455,6 +463,106 @@ int guette(const char *classe, int secondes) {
   return 1;
 }
 
+// The window's rectangle, one value a pixel: 1 in the shape, 2 outside it
+// and reached from the rectangle's border, 3 in a hole; then the steps to the
+// shape, diagonals included, in the distance table.
+struct plan {
+  RECT f = {0, 0, 0, 0};
+  int l = 0, h = 0;
+  std::vector<unsigned char> sorte;
+  std::vector<int> distance;
+};
+
+bool dresse(HWND w, plan &p) {
+  GetWindowRect(w, &p.f);
+  p.l = p.f.right - p.f.left;
+  p.h = p.f.bottom - p.f.top;
+  if (p.l <= 0 || p.h <= 0) return false;
+  HRGN r = CreateRectRgn(0, 0, 0, 0);
+  if (GetWindowRgn(w, r) == ERROR) {
+    DeleteObject(r);
+    return false;
+  }
+  DWORD n = GetRegionData(r, 0, nullptr);
+  std::vector<char> donnees(n);
+  GetRegionData(r, n, reinterpret_cast<RGNDATA *>(donnees.data()));
+  DeleteObject(r);
+  const RGNDATA *g = reinterpret_cast<const RGNDATA *>(donnees.data());
+  const RECT *rects = reinterpret_cast<const RECT *>(g->Buffer);
+  const size_t l = static_cast<size_t>(p.l), taille = l * static_cast<size_t>(p.h);
+  p.sorte.assign(taille, 0);
+  for (DWORD i = 0; i < g->rdh.nCount; i++)
+    for (long y = std::max(rects[i].top, 0L); y < std::min(rects[i].bottom, long{p.h}); y++)
+      for (long x = std::max(rects[i].left, 0L); x < std::min(rects[i].right, long{p.l}); x++)
+        p.sorte[static_cast<size_t>(y) * l + static_cast<size_t>(x)] = 1;
+  // Outside reached from the border, four neighbours a step.
+  std::vector<size_t> file;
+  auto pousse = [&](size_t k) {
+    if (p.sorte[k] != 0) return;
+    p.sorte[k] = 2;
+    file.push_back(k);
+  };
+  for (size_t x = 0; x < l; x++) {
+    pousse(x);
+    pousse(taille - l + x);
+  }
+  for (size_t k = 0; k < taille; k += l) {
+    pousse(k);
+    pousse(k + l - 1);
+  }
+  for (size_t i = 0; i < file.size(); i++) {
+    size_t k = file[i], x = k % l;
+    if (x > 0) pousse(k - 1);
+    if (x + 1 < l) pousse(k + 1);
+    if (k >= l) pousse(k - l);
+    if (k + l < taille) pousse(k + l);
+  }
+  // The distances, breadth first from every pixel of the shape.
+  file.clear();
+  p.distance.assign(taille, -1);
+  for (size_t k = 0; k < taille; k++) {
+    if (p.sorte[k] == 0) p.sorte[k] = 3;
+    if (p.sorte[k] == 1) {
+      p.distance[k] = 0;
+      file.push_back(k);
+    }
+  }
+  for (size_t i = 0; i < file.size(); i++) {
+    size_t k = file[i];
+    long x = static_cast<long>(k % l), y = static_cast<long>(k / l);
+    for (long dy = -1; dy <= 1; dy++)
+      for (long dx = -1; dx <= 1; dx++) {
+        long vx = x + dx, vy = y + dy;
+        if (vx < 0 || vy < 0 || vx >= p.l || vy >= p.h) continue;
+        size_t v = static_cast<size_t>(vy) * l + static_cast<size_t>(vx);
+        if (p.distance[v] >= 0) continue;
+        p.distance[v] = p.distance[k] + 1;
+        file.push_back(v);
+      }
+  }
+  return true;
+}
+
+int lieux(int argc, char **argv) {
+  HWND w = jeu();
+  plan p;
+  if (!w || !dresse(w, p)) return 1;
+  for (int i = 2; i + 1 < argc; i += 2) {
+    long x = std::atol(argv[i]) - p.f.left, y = std::atol(argv[i + 1]) - p.f.top;
+    if (x < 0 || y < 0 || x >= p.l || y >= p.h) {
+      std::printf("hors\n");
+      continue;
+    }
+    size_t k = static_cast<size_t>(y) * static_cast<size_t>(p.l) + static_cast<size_t>(x);
+    const char *noms[] = {"", "forme", "dehors", "trou"};
+    if (p.sorte[k] == 1)
+      std::printf("forme\n");
+    else
+      std::printf("%s %d\n", noms[p.sorte[k]], p.distance[k]);
+  }
+  return 0;
+}
+
 int actifs(int argc, char **argv, bool visible) {
   HWND w = jeu();
   if (!w) return 1;
@@ -499,13 +607,13 @@ int main(int argc, char **argv) {
   if (argc >= 2 && std::strcmp(argv[1], "fenetre") == 0)
     return fenetre(argc >= 3 ? argv[2] : nullptr);
   if (argc >= 3 && std::strcmp(argv[1], "rect") == 0) return rect(std::atoi(argv[2]));
-  if (argc >= 4 && std::strcmp(argv[1], "guette") == 0)
-    return guette(argv[2], std::atoi(argv[3]));
+  if (argc >= 4 && std::strcmp(argv[1], "guette") == 0) return guette(argv[2], std::atoi(argv[3]));
+  if (argc >= 4 && std::strcmp(argv[1], "lieux") == 0) return lieux(argc, argv);
   std::fprintf(stderr,
                "usage: kyboite reponse ID | aucune | actif ID | visible ID | client | demarrage | "
                "processus N | legende ID | textes ID | cherche T | repeint | boites | bulle\n"
                "       kyboite moyenne T R [X Y] | place ID | touche VK MS | bouge\n"
                "       kyboite forme [F] | reduite | restaure | actifs ID... | visibles ID...\n"
-               "       kyboite fenetre [C] | rect ID | guette C S\n");
+               "       kyboite fenetre [C] | rect ID | guette C S | lieux X Y...\n");
   return 2;
 }

@@ -23,6 +23,8 @@
 //                            cell accepts
 //     point X Y              up to three centres of complete hexagons, apart
 //                            from one another and from the cells above
+//     noeud X Y              every lattice point (corner of cells), in the
+//                            model's order
 //     triangle D X Y         the digit triangles of the column, client pixels
 #include <cmath>
 #include <cstdio>
@@ -126,6 +128,15 @@ void points(clagripage &g, const short *loin, int nb) {
   }
 }
 
+void noeuds(clagripage &g) {
+  g.fautunelikypoint();
+  for (const lichaky::lxnoeud *p = g.lipoints.head; p; p = p->next) {
+    short x, y;
+    g.giveposipoint(p->text, &x, &y);
+    std::printf("noeud %d %d\n", x, y);
+  }
+}
+
 void origine(clagripage &g) {
   short gauche = 32767, haut = -32767;
   for (short n = 1; n <= g.nbcases; n++) {
@@ -176,6 +187,7 @@ int main(int argc, char **argv) {
   }
   std::printf("\ndonnee %d %d %d\n", g.getcacentrix(f), g.getcacentry(f), g.getcaseval(f));
   points(g, loin, 3);
+  noeuds(g);
   placeboutons(true);
   for (short k = 0; k < 6; k++)
     std::printf("triangle %d %d %d\n", valeurboutri(k), boutricentres[k].x, boutricentres[k].y);
