@@ -138,6 +138,10 @@ void sortregles() {
   lachepageprete();
   // The way back draws the grid's layers anew, at the grid window's size.
   killfenetrefond();
+  // The pages are drawn at a resolution of their own (pagereglaffi); the
+  // grid is measured and drawn at the screen's, as at start-up, so that it
+  // comes back with the same window and the same pixels.
+  fenecrout.setdpi(ecrout.dpi.x, ecrout.dpi.y);
   if (grillenjeu < 1) {
     setmode(1);
     boutondefaire.clear();

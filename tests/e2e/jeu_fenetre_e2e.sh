@@ -7,9 +7,9 @@
 # that grid 1 fits on the screen up to cells of 60 pixels only (it is too
 # high at 70) and a rule page fits too. Then: "-" and
 # "+" through every size and the help box about the scroll arrows, once; the
-# nine rule pages and back to the grid with its history; the information
-# boxes, to the end and ended by Cancel; pause; a drag of the window by its
-# caption; Exit.
+# nine rule pages and back to the grid with its window, its shape and its
+# history; the information boxes, to the end and ended by Cancel; pause; a
+# drag of the window by its caption; Exit.
 set -u -o pipefail
 exe=$1 boite=$2 presque=$3 prefix=$4 shots=$5
 source "$(dirname "$0")/commun.sh"
@@ -70,6 +70,8 @@ appuie 55 360 0.3
 appuie "$mx" "$my"
 ecran efface
 [ "$(aide actifs 8 9)" = "1 0" ] || echec "no move to undo before the rules"
+# The grid's window and shape, to come back the same from the rules.
+fenetre0=$(aide fenetre) forme0=$(aide forme)
 
 # The rule pages: "<" (24), ">" (25) and "R" (22) shown as the page allows,
 # the page number drawn at the upper right (each page's corner differs from
@@ -142,9 +144,10 @@ done
 sleep 0.3
 dessine retour || echec "the grid is not drawn after the rules"
 [ "$(aide visibles 24 25 22)" = "0 0 0" ] || echec "rule buttons shown on the grid"
-# The window device keeps the rule pages' resolution, which may move the
-# grid by a few pixels: the player's digits are compared by their magenta
-# pixels.
+fenetre1=$(aide fenetre) forme1=$(aide forme)
+[ "$fenetre1" = "$fenetre0" ] || echec "back from the rules the window is $fenetre1, before $fenetre0"
+[ "$forme1" = "$forme0" ] || echec "back from the rules the shape is $forme1, before $forme0"
+# The player's digits are compared by their magenta pixels.
 magentas() { couleurzone "$1" 90 0 $((cw - 90)) "$ch" FF00FF | wc -l; }
 # The screen may still show the start-up window over the grid for a moment
 # after Wine has hidden it: up to 4 s for the picture to settle.
