@@ -2,8 +2,8 @@
 // grid in play runs, and only while the chronometer option is on, the program
 // wants it running (not on the rule pages), no question of the program is
 // open (the solving announcement's boxes included), the window is not
-// minimised and the grid has an empty cell. A label shows the time of the grid in play; a 200 ms window
-// timer rewrites it.
+// minimised and the grid has an empty cell. A label shows the time of the
+// grid in play; a 200 ms window timer rewrites it.
 #ifndef KYCHRONO_H
 #define KYCHRONO_H
 
@@ -14,13 +14,13 @@
 constexpr short nbresolutime = 6;
 extern durelapsed resolutime[nbresolutime];
 
-extern char avechrono;      // the chronometer option (settings key chro)
-extern char chronodemande;  // the program wants the clock of the grid in play running
+extern char avechrono;         // the chronometer option (settings key chro)
+extern char chronodemande;     // the program wants the clock of the grid in play running
 extern short chronoquestions;  // questions of the program open now
-extern char fenetreduite;   // the game window is minimised
-extern char chronobon;      // the run condition last computed
-extern int chronodelai;     // period of the label's window timer, in ms
-extern gstring grup;        // the label text last written
+extern char fenetreduite;      // the game window is minimised
+extern char chronobon;         // the run condition last computed
+extern int chronodelai;        // period of the label's window timer, in ms
+extern gstring grup;           // the label text last written
 
 // Runs the clock of the grid in play when every condition holds, suspends the
 // others; called again after every move of the player, since a move can solve

@@ -177,8 +177,8 @@ TEST_F(ChronoBoites, EachQuestionAloneStopsTheClockWhileOpen) {
   const struct {
     const char *nom;
     short id;  // 0: the closing question
-  } cas[] = {{"save", idsave},       {"back to the givens", idrefixe}, {"pause", idpause},
-             {"information", idinfo}, {"language", idlangue},          {"close", 0}};
+  } cas[] = {{"save", idsave},        {"back to the givens", idrefixe}, {"pause", idpause},
+             {"information", idinfo}, {"language", idlangue},           {"close", 0}};
   for (const auto &c : cas) {
     const int32_t avant = sec();
     script = {{false, [] { attend(30); }}};
