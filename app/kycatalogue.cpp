@@ -129,11 +129,9 @@ bool grillecharger(void *, short n, const char *name, bool ask) {
   bool oui = true;
   if (ask) {
     chronomactiver(0);
-    chronoquestion(1);
     gstring question;
     createmsg(&question, n == grillenjeu ? msgrecharger : msgcharger, vi(n), nullptr);
-    oui = kyboite(kyboiteouinon, question.adr(), kyboitequestion);
-    chronoquestion(0);
+    oui = chronoboite(kyboiteouinon, question.adr(), kyboitequestion);
   }
   // A name that is no catalogue grid loads nothing and leaves the game as it was.
   bool charge = oui && trouvegrille(nom.adr());

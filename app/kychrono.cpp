@@ -56,6 +56,13 @@ void chronoquestion(char ouverte) {
   chronomevaluer();
 }
 
+bool chronoboite(short kind, const char *text, int32_t style) {
+  chronoquestion(1);
+  bool oui = kyboite(kind, text, style);
+  chronoquestion(0);
+  return oui;
+}
+
 void fenetreduction(char flag) {
   fenetreduite = flag;
   chronomevaluer();

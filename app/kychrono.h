@@ -7,6 +7,8 @@
 #ifndef KYCHRONO_H
 #define KYCHRONO_H
 
+#include <cstdint>
+
 #include "durelapsed.h"
 #include "gstring.h"
 
@@ -34,6 +36,9 @@ void chronomactiver(char flag);
 // end of a question put back what stood before it, and the clock stays
 // stopped until the outermost one ends.
 void chronoquestion(char ouverte);
+// A box of the program (kyboite), a question while it is open; true for OK
+// or Yes. Every box of the game goes through it.
+bool chronoboite(short kind, const char *text, int32_t style);
 void fenetreduction(char flag);
 // Back to the givens: the clock of the grid in play starts again from 0 (it
 // runs at once when every condition holds).

@@ -25,32 +25,26 @@
 
 namespace {
 
-// Shows message number in a box of a kind; true for OK or Yes.
+// Shows message number in a box of a kind, the chronometer stopped while it
+// is open; true for OK or Yes.
 bool boitemsg(short kind, short number, int32_t style, const char *data = "",
               const char *extra = "") {
   gstring t;
   createmsg(&t, number, data, extra);
-  return kyboite(kind, t.adr(), style);
+  return chronoboite(kind, t.adr(), style);
 }
 
-// A question with the chronometer stopped while it is open.
-bool question(short number, int32_t style) {
-  chronoquestion(1);
-  bool oui = boitemsg(kyboiteouinon, number, style);
-  chronoquestion(0);
-  return oui;
-}
+// A Yes/No question; true on Yes.
+bool question(short number, int32_t style) { return boitemsg(kyboiteouinon, number, style); }
 
 void langue() {
   globish = static_cast<char>(1 - globish);
   textipenvoi();
-  chronoquestion(1);
-  kyboite(kyboitenote,
-          globish == 1 ? "English"
-                       : "Fran\xe7"
-                         "ais",
-          kyboiteinformation);
-  chronoquestion(0);
+  chronoboite(kyboitenote,
+              globish == 1 ? "English"
+                           : "Fran\xe7"
+                             "ais",
+              kyboiteinformation);
 }
 
 void grille(short n) {
@@ -75,6 +69,7 @@ void pageregle(short pas) {
 }
 
 // The information chain: OK goes on, Cancel ends it; the last box is a notice.
+// The whole chain is one question for the chronometer.
 void information() {
   chronoquestion(1);
   gstring cells;

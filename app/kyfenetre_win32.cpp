@@ -50,12 +50,10 @@ void surdestruction(HWND window) {
 
 void surfermeture(HWND window) {
   if (quellefen != 2) return;
-  chronoquestion(1);
   gstring texte;
   createmsg(&texte, msgquitter, "", "");
-  bool oui = kyboite(kyboiteouinon, texte.adr(), kyboitehand | kyboitedefbouton2);
-  chronoquestion(0);
-  if (oui) DestroyWindow(window);
+  if (chronoboite(kyboiteouinon, texte.adr(), kyboitehand | kyboitedefbouton2))
+    DestroyWindow(window);
 }
 
 void surcurseur(HWND window) {

@@ -130,9 +130,7 @@ void annonces() {
     flechaide = 0;
     gstring m;
     createmsg(&m, msgfleches, "", "");
-    chronoquestion(1);
-    kyboite(kyboitenote, m.adr(), kyboiteinformation);
-    chronoquestion(0);
+    chronoboite(kyboitenote, m.adr(), kyboiteinformation);
   }
   if (!bravo) return;
   // Cleared before the first box: the boxes pump messages, and a paint while
@@ -146,9 +144,9 @@ void annonces() {
   // The clock waits while the boxes are open, as with every question; the
   // solved grid's own clock stays stopped until a move leaves a cell empty.
   chronoquestion(1);
-  kyboite(kyboitenote, m.adr(), kyboiteinformation);
+  chronoboite(kyboitenote, m.adr(), kyboiteinformation);
   createmsg(&m, msgsauverbravo, "", "");
-  if (kyboite(kyboiteouinon, m.adr(), kyboitequestion) && grillenjeu > 0) sauvegrille();
+  if (chronoboite(kyboiteouinon, m.adr(), kyboitequestion) && grillenjeu > 0) sauvegrille();
   chronoquestion(0);
 }
 

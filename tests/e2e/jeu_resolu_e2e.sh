@@ -151,18 +151,19 @@ sleep 0.5
 clic 55 445 0.1
 boiteouverte || echec "no Save question"
 ecran sauve-ouverte
+# Waits until N boxes are open, at most 10 s.
+ouvertes() {
+  for ((k = 0; k < 40; k++)); do
+    [ "$(aide boites)" = "$1" ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
 clic "$ex" "$ey" 0.1
-for ((k = 0; k < 40; k++)); do
-  [ "$(aide boites)" = 2 ] && break
-  sleep 0.25
-done
-[ "$k" -lt 40 ] || echec "no announcement behind the Save question"
+ouvertes 2 || echec "no announcement behind the Save question"
 repondre 1 "announcement behind the Save question" "1 "
 echo "$texte" | grep -q "Grid 1 is solved" || echec "the box behind the Save question is not the announcement"
-for ((k = 0; k < 40; k++)); do
-  [ "$(aide boites)" = 2 ] && break
-  sleep 0.25
-done
+ouvertes 2
 repondre 7 "question after solving behind the Save question" "6 7 "
 echo "$texte" | grep -q "Save this result" || echec "the second box is not the question after solving"
 sleep 0.5
